@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Question.h"
+
+namespace quiz::QuestionBank {
+
+inline constexpr unsigned Size = 12;
+
+// The question with the given number, 1..Size.
+const Question &question(unsigned number);
+
+} // namespace quiz::QuestionBank

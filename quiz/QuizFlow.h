@@ -1,0 +1,47 @@
+#pragma once
+
+#include "QuestionBank.h"
+#include "QuizControls.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quiz {
+
+// The test's progress: which question is shown, how answers are judged and
+// recorded, and the result once question 12 has been checked. Each public
+// operation is what one click does; the windows are reached only through
+// QuizControls.
+class QuizFlow {
+public:
+    explicit QuizFlow(QuizControls &controls);
+
+    void ShowQuestion(unsigned number);
+    void CheckAnswer();
+    void resetRightCount();
+
+    // The question shown last, 0 before any.
+    std::uint8_t QuestionNo() const { return m_questionNo; }
+    std::uint8_t RightCount() const { return m_rightCount; }
+    // The verdict of question n, empty until it is checked; n is 1..12.
+    const std::string &ResultLine(unsigned number) const { return m_resultLines.at(number - 1); }
+
+private:
+    std::optional<unsigned> checkedVariant() const;
+    void judge(const Question &question);
+    void CLEAR();
+    void FinishQuiz();
+    bool finished() const { return !ResultLine(QuestionBank::Size).empty(); }
+
+    QuizControls &m_controls;
+    std::uint8_t m_questionNo = 0;
+    std::uint8_t m_rightCount = 0;
+    std::array<std::string, QuestionBank::Size> m_resultLines;
+    // A question is judged once per showing, so repeated clicks on Ok can
+    // neither inflate the count of right answers nor overwrite a verdict.
+    bool m_awaitingCheck = false;
+};
+
+} // namespace quiz

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Question.h"
+
+#include <optional>
+#include <string>
+
+namespace quiz {
+
+// The line recorded when a question is checked: right, wrong (naming the
+// variant given and the right one), or no answer given.
+std::string VerdictLine(const Question &question, std::optional<unsigned> chosenVariant);
+
+} // namespace quiz

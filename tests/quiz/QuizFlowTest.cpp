@@ -1,0 +1,238 @@
+#include "FakeControls.h"
+#include "QuizFlow.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class QuizFlowTest : public ::testing::Test {
+protected:
+    // Shows question n, checks variant k if one is given, and clicks Ok.
+    void answer(unsigned number, std::optional<unsigned> variant)
+    {
+        flow.ShowQuestion(number);
+        if (variant)
+            controls.setVariantChecked(*variant, true);
+        flow.CheckAnswer();
+    }
+
+    // Takes the questions before the given one without answering them.
+    void skipTo(unsigned number)
+    {
+        for (unsigned n = 1; n < number; ++n)
+            answer(n, std::nullopt);
+    }
+
+    void answerAll(const std::vector<std::optional<unsigned>> &variants)
+    {
+        for (unsigned n = 1; n <= variants.size(); ++n)
+            answer(n, variants[n - 1]);
+    }
+
+    FakeControls controls;
+    quiz::QuizFlow flow{controls};
+};
+
+const std::vector<std::optional<unsigned>> allRight = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
+
+} // namespace
+
+TEST_F(QuizFlowTest, ShowingAQuestionFillsTheQuestionArea)
+{
+    skipTo(7);
+    flow.ShowQuestion(7);
+
+    EXPECT_EQ(controls.ui.questionRows, quiz::QuestionBank::question(7).PromptLines);
+    EXPECT_EQ(controls.ui.variantCaptions, (std::array<std::string, 4>{"28", "3", "26", "19"}));
+    EXPECT_EQ(controls.ui.selectedQuestionRow, 0u);
+    EXPECT_EQ(controls.ui.questionFontSize, 8);
+    EXPECT_EQ(flow.QuestionNo(), 7);
+}
+
+TEST_F(QuizFlowTest, EachQuestionSetsItsOwnFontSizeButTheFirst)
+{
+    std::vector<std::optional<int>> shownSizes;
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        flow.ShowQuestion(n);
+        shownSizes.push_back(controls.ui.questionFontSize);
+        flow.CheckAnswer();
+    }
+    const std::vector<std::optional<int>> expected = {std::nullopt, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
+    EXPECT_EQ(shownSizes, expected);
+    EXPECT_EQ(controls.ui.questionFontSize, 12) << "clearing the area keeps the last size";
+}
+
+TEST_F(QuizFlowTest, OkBeforeAnyQuestionChangesNothing)
+{
+    controls.setVariantChecked(4, true);
+    const FakeUi before = controls.ui;
+
+    flow.CheckAnswer();
+
+    EXPECT_EQ(controls.ui, before);
+    EXPECT_EQ(flow.QuestionNo(), 0);
+    EXPECT_EQ(flow.RightCount(), 0);
+    EXPECT_EQ(flow.ResultLine(1), "");
+}
+
+TEST_F(QuizFlowTest, OkEmptiesTheQuestionAreaAndUnlocksTheNextQuestion)
+{
+    skipTo(3);
+    flow.ShowQuestion(3);
+    controls.setVariantChecked(3, true);
+
+    flow.CheckAnswer();
+
+    EXPECT_TRUE(controls.ui.questionRows.empty());
+    EXPECT_EQ(controls.ui.variantCaptions, (std::array<std::string, 4>{}));
+    EXPECT_EQ(controls.ui.variantChecked, (std::array<bool, 4>{}));
+    EXPECT_EQ(controls.ui.questionFontSize, 8);
+    EXPECT_EQ(controls.enabledQuestionButtons(), std::vector<unsigned>{4});
+    EXPECT_EQ(flow.QuestionNo(), 3) << "the question checked last stays the current one";
+    EXPECT_EQ(flow.ResultLine(3), "№3 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.RightCount(), 1);
+}
+
+TEST_F(QuizFlowTest, OkWithNoVariantRecordsNoAnswerAndMovesOn)
+{
+    answer(1, std::nullopt);
+
+    EXPECT_EQ(flow.ResultLine(1), "№1 - ОТВЕТ НЕ ДАН!");
+    EXPECT_EQ(flow.RightCount(), 0);
+    EXPECT_EQ(controls.enabledQuestionButtons(), std::vector<unsigned>{2});
+}
+
+TEST_F(QuizFlowTest, JudgesByTheRightVariantWhereCaptionsRepeat)
+{
+    skipTo(4);
+    answer(4, 3);
+    answer(5, 3);
+    answer(6, std::nullopt);
+    answer(7, std::nullopt);
+    answer(8, std::nullopt);
+    answer(9, std::nullopt);
+    answer(10, 3);
+    answer(11, 3);
+
+    EXPECT_EQ(flow.ResultLine(4), "№4 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.ResultLine(5), "№5 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) read()! ВЕРНЫЙ - 1) writeln()!");
+    EXPECT_EQ(flow.ResultLine(10), "№10 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) 10! ВЕРНЫЙ - 1) 11!");
+    EXPECT_EQ(flow.ResultLine(11), "№11 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.RightCount(), 2);
+}
+
+TEST_F(QuizFlowTest, AVariantCheckedBeforeQuestionOneStaysCheckedForIt)
+{
+    controls.setVariantChecked(4, true);
+    flow.ShowQuestion(1);
+    EXPECT_TRUE(controls.isVariantChecked(4));
+
+    flow.CheckAnswer();
+    EXPECT_EQ(flow.ResultLine(1), "№1 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.RightCount(), 1);
+}
+
+TEST_F(QuizFlowTest, LaterQuestionsUncheckAVariantCheckedBeforeThem)
+{
+    answer(1, 4);
+    controls.setVariantChecked(2, true);
+
+    flow.ShowQuestion(2);
+
+    EXPECT_EQ(controls.ui.variantChecked, (std::array<bool, 4>{}));
+}
+
+TEST_F(QuizFlowTest, ShowingTheSameQuestionAgainShowsItAfresh)
+{
+    answer(1, 4);
+    flow.ShowQuestion(2);
+    controls.setVariantChecked(1, true);
+
+    flow.ShowQuestion(2);
+    flow.CheckAnswer();
+
+    EXPECT_EQ(flow.ResultLine(2), "№2 - ОТВЕТ НЕ ДАН!");
+}
+
+TEST_F(QuizFlowTest, ASecondOkOnACheckedQuestionChangesNothing)
+{
+    answer(1, 4);
+    answer(2, 2);
+    const FakeUi afterCheck = controls.ui;
+
+    flow.CheckAnswer();
+    EXPECT_EQ(controls.ui, afterCheck);
+
+    // The right position checked on the caption-less buttons is no new answer.
+    controls.setVariantChecked(2, true);
+    const FakeUi withLaterChoice = controls.ui;
+    flow.CheckAnswer();
+    flow.CheckAnswer();
+
+    EXPECT_EQ(controls.ui, withLaterChoice);
+    EXPECT_EQ(flow.RightCount(), 2);
+    EXPECT_EQ(flow.ResultLine(2), "№2 - ПРАВИЛЬНО!");
+}
+
+TEST_F(QuizFlowTest, TheLastOkShowsTheResult)
+{
+    answerAll(allRight);
+
+    EXPECT_EQ(controls.ui.resultWindowShows, 1);
+    EXPECT_EQ(controls.ui.resultRows.size(), 12u);
+    EXPECT_EQ(controls.ui.resultRows.back(), "№12 - ПРАВИЛЬНО!");
+    EXPECT_EQ(controls.ui.gradeCaption, "Оценка: 5");
+    EXPECT_EQ(flow.RightCount(), 12);
+    EXPECT_TRUE(controls.enabledQuestionButtons().empty());
+    EXPECT_TRUE(controls.ui.questionRows.empty());
+}
+
+TEST_F(QuizFlowTest, OkAfterTheResultShowsItAgainUnchanged)
+{
+    answerAll(allRight);
+    controls.setVariantChecked(1, true);
+    FakeUi expected = controls.ui;
+    expected.resultWindowShows = 2;
+
+    flow.CheckAnswer();
+
+    EXPECT_EQ(controls.ui, expected);
+    EXPECT_EQ(flow.RightCount(), 12);
+    EXPECT_EQ(flow.ResultLine(12), "№12 - ПРАВИЛЬНО!");
+}
+
+TEST_F(QuizFlowTest, AWholeRunYieldsTheResultRowsAndTheGrade)
+{
+    answerAll({4, 1, 3, 1, 1, 4, std::nullopt, 1, 4, 3, 3, 1});
+
+    const std::vector<std::string> expected = {
+        "№1 - ПРАВИЛЬНО!",
+        "№2 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 1) 110! ВЕРНЫЙ - 2) 120!",
+        "№3 - ПРАВИЛЬНО!",
+        "№4 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 1) writeln()! ВЕРНЫЙ - 3) read()!",
+        "№5 - ПРАВИЛЬНО!",
+        "№6 - ПРАВИЛЬНО!",
+        "№7 - ОТВЕТ НЕ ДАН!",
+        "№8 - ПРАВИЛЬНО!",
+        "№9 - ПРАВИЛЬНО!",
+        "№10 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) 10! ВЕРНЫЙ - 1) 11!",
+        "№11 - ПРАВИЛЬНО!",
+        "№12 - ПРАВИЛЬНО!",
+    };
+    EXPECT_EQ(controls.ui.resultRows, expected);
+    EXPECT_EQ(flow.RightCount(), 8);
+    EXPECT_EQ(controls.ui.gradeCaption, "Оценка: 3");
+}
+
+TEST_F(QuizFlowTest, OnlyTheNextQuestionIsEverUnlocked)
+{
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        EXPECT_EQ(controls.enabledQuestionButtons(), std::vector<unsigned>{n});
+        answer(n, 1);
+    }
+    EXPECT_TRUE(controls.enabledQuestionButtons().empty());
+}
