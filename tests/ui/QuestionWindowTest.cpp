@@ -1,0 +1,398 @@
+#include "QuestionBank.h"
+#include "UTest.h"
+#include "Unit2.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const char *const windowFontFamily = "Liberation Sans";
+
+QString variantName(unsigned k)
+{
+    return QStringLiteral("RB%1").arg(k);
+}
+
+QString questionButtonName(unsigned n)
+{
+    return QStringLiteral("SpeedButton%1").arg(n);
+}
+
+// A button draws its caption centred inside its frame.
+bool captionFitsInsideFrame(const QToolButton *button)
+{
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const QSize caption = button->fontMetrics().size(Qt::TextSingleLine, button->text());
+    const QSize inside = button->size() - QSize(2 * frame, 2 * frame);
+    return caption.width() <= inside.width() && caption.height() <= inside.height();
+}
+
+// A radio button draws its caption to the right of its indicator.
+bool captionFitsBesideIndicator(const QRadioButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    const QSize caption = button->fontMetrics().size(Qt::TextSingleLine, button->text());
+    return caption.width() <= contents.width() && caption.height() <= contents.height();
+}
+
+QStringList promptRows(unsigned number)
+{
+    QStringList rows;
+    for (const std::string &row : quiz::QuestionBank::question(number).PromptLines)
+        rows << QString::fromStdString(row);
+    return rows;
+}
+
+} // namespace
+
+class QuestionWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowIsFixedInSizeAndPlace();
+    void controlsSitWhereTheyBelong_data();
+    void controlsSitWhereTheyBelong();
+    void fontsAndCursorsFollowTheDesign();
+    void startsWithOnlyQuestionOneOpenAndAnEmptyArea();
+
+    void showingAQuestionFillsTheArea();
+    void okRecordsAndUnlocksOnlyTheNextQuestion();
+    void okBeforeAnyQuestionDoesNothing();
+    void variantsAreOneGroupThatOkClears();
+    void aVariantCheckedBeforeQuestionOneStaysChecked();
+    void eachQuestionShowsInItsFontSize();
+    void clickingARowOnlyMovesTheHighlight();
+    void theLastOkShowsTheResultWindow();
+
+    void everyCaptionFitsItsControl();
+    void everyPromptRowFitsTheList();
+
+private:
+    template<typename Widget>
+    Widget *control(const QString &name) const;
+    QListWidget *questionList() const { return control<QListWidget>(QStringLiteral("ListBox1")); }
+    QRadioButton *variant(unsigned k) const { return control<QRadioButton>(variantName(k)); }
+    QToolButton *questionButton(unsigned n) const { return control<QToolButton>(questionButtonName(n)); }
+    QToolButton *okButton() const { return control<QToolButton>(QStringLiteral("SpeedButton16")); }
+
+    QStringList listRows() const;
+    QList<unsigned> enabledQuestionButtons() const;
+    void clickVariant(unsigned k) const;
+    void answer(unsigned number, unsigned k) const;
+
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm1> form1;
+};
+
+template<typename Widget>
+Widget *QuestionWindowTest::control(const QString &name) const
+{
+    auto *widget = form1->findChild<Widget *>(name);
+    if (!widget)
+        qFatal("the question window has no %s", qPrintable(name));
+    return widget;
+}
+
+QStringList QuestionWindowTest::listRows() const
+{
+    QStringList rows;
+    for (int i = 0; i < questionList()->count(); ++i)
+        rows << questionList()->item(i)->text();
+    return rows;
+}
+
+QList<unsigned> QuestionWindowTest::enabledQuestionButtons() const
+{
+    QList<unsigned> enabled;
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        if (questionButton(n)->isEnabled())
+            enabled << n;
+    }
+    return enabled;
+}
+
+// A caption-less radio button reacts only on its indicator, at its left end.
+void QuestionWindowTest::clickVariant(unsigned k) const
+{
+    QRadioButton *button = variant(k);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+void QuestionWindowTest::answer(unsigned number, unsigned k) const
+{
+    QTest::mouseClick(questionButton(number), Qt::LeftButton);
+    clickVariant(k);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+}
+
+void QuestionWindowTest::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void QuestionWindowTest::init()
+{
+    form1 = std::make_unique<TForm1>();
+    form2 = std::make_unique<TForm2>();
+    form1->setResultWindow(form2.get());
+    form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+}
+
+void QuestionWindowTest::cleanup()
+{
+    form1.reset();
+    form2.reset();
+}
+
+void QuestionWindowTest::windowIsFixedInSizeAndPlace()
+{
+    QCOMPARE(form1->windowTitle(), QStringLiteral("Тест"));
+    QCOMPARE(form1->size(), QSize(463, 326));
+    QCOMPARE(form1->minimumSize(), form1->size());
+    QCOMPARE(form1->maximumSize(), form1->size());
+    QCOMPARE(form1->pos(), QPoint(394, 285));
+
+    const Qt::WindowFlags flags = form1->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void QuestionWindowTest::controlsSitWhereTheyBelong_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("GB_BASE") << "TForm1" << QRect(4, 1, 457, 320);
+    QTest::newRow("ListBox1") << "GB_BASE" << QRect(8, 16, 441, 161);
+    QTest::newRow("GroupBox1") << "GB_BASE" << QRect(8, 264, 441, 49);
+    QTest::newRow("GroupBox2") << "GB_BASE" << QRect(8, 184, 441, 57);
+    QTest::newRow("RB1") << "GroupBox2" << QRect(18, 24, 65, 17);
+    QTest::newRow("RB2") << "GroupBox2" << QRect(98, 24, 79, 17);
+    QTest::newRow("RB3") << "GroupBox2" << QRect(178, 24, 65, 17);
+    QTest::newRow("RB4") << "GroupBox2" << QRect(260, 24, 65, 17);
+    QTest::newRow("GroupBox3") << "GroupBox2" << QRect(344, 9, 89, 41);
+    QTest::newRow("SpeedButton16") << "GroupBox3" << QRect(11, 13, 70, 22);
+    const int lefts[] = {64, 90, 114, 138, 162, 186, 210, 234, 258, 282, 306, 330};
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        const QByteArray name = questionButtonName(n).toLatin1();
+        QTest::newRow(name.constData()) << "GroupBox1" << QRect(lefts[n - 1], 16, 26, 25);
+    }
+}
+
+void QuestionWindowTest::controlsSitWhereTheyBelong()
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+
+    const QWidget *widget = control<QWidget>(QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void QuestionWindowTest::fontsAndCursorsFollowTheDesign()
+{
+    QCOMPARE(QFontInfo(form1->font()).family(), QString::fromLatin1(windowFontFamily));
+    QCOMPARE(form1->font().pointSize(), 8);
+    QVERIFY(!form1->font().bold());
+    for (const char *name : {"GB_BASE", "GroupBox1", "GroupBox2", "RB1", "RB4", "SpeedButton1", "SpeedButton16"}) {
+        const QFont font = control<QWidget>(QString::fromLatin1(name))->font();
+        QVERIFY2(font.bold() && font.pointSize() == 8, name);
+    }
+    QCOMPARE(questionList()->font().pointSize(), 12);
+    QVERIFY(questionList()->font().bold());
+
+    QCOMPARE(form1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(questionList()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(control<QWidget>(QStringLiteral("GroupBox2"))->cursor().shape(), Qt::ArrowCursor);
+    for (QWidget *pointing : {static_cast<QWidget *>(variant(2)), static_cast<QWidget *>(questionButton(7)),
+                              static_cast<QWidget *>(okButton())})
+        QCOMPARE(pointing->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void QuestionWindowTest::startsWithOnlyQuestionOneOpenAndAnEmptyArea()
+{
+    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{1});
+    QCOMPARE(questionList()->count(), 0);
+    for (unsigned k = 1; k <= 4; ++k) {
+        QVERIFY(variant(k)->text().isEmpty());
+        QVERIFY(!variant(k)->isChecked());
+    }
+    QVERIFY(okButton()->isEnabled());
+    QVERIFY(!form2->isVisible());
+}
+
+void QuestionWindowTest::showingAQuestionFillsTheArea()
+{
+    QTest::mouseClick(questionButton(1), Qt::LeftButton);
+
+    QCOMPARE(listRows(), promptRows(1));
+    QCOMPARE(questionList()->currentRow(), 0);
+    QCOMPARE(variant(1)->text(), QStringLiteral("Real"));
+    QCOMPARE(variant(2)->text(), QStringLiteral("Boolean"));
+    QCOMPARE(variant(3)->text(), QStringLiteral("Integer"));
+    QCOMPARE(variant(4)->text(), QStringLiteral("Nat"));
+}
+
+void QuestionWindowTest::okRecordsAndUnlocksOnlyTheNextQuestion()
+{
+    answer(1, 4);
+    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{2});
+    QCOMPARE(questionList()->count(), 0);
+
+    // A locked question button ignores clicks.
+    QTest::mouseClick(questionButton(1), Qt::LeftButton);
+    QTest::mouseClick(questionButton(3), Qt::LeftButton);
+    QCOMPARE(questionList()->count(), 0);
+
+    QTest::mouseClick(questionButton(2), Qt::LeftButton);
+    QCOMPARE(listRows(), promptRows(2));
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{3});
+}
+
+void QuestionWindowTest::okBeforeAnyQuestionDoesNothing()
+{
+    clickVariant(3);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+
+    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{1});
+    QVERIFY(variant(3)->isChecked());
+    QCOMPARE(questionList()->count(), 0);
+    QVERIFY(!form2->isVisible());
+}
+
+void QuestionWindowTest::variantsAreOneGroupThatOkClears()
+{
+    QTest::mouseClick(questionButton(1), Qt::LeftButton);
+    clickVariant(1);
+    clickVariant(3);
+    QVERIFY(!variant(1)->isChecked());
+    QVERIFY(variant(3)->isChecked());
+
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+    for (unsigned k = 1; k <= 4; ++k) {
+        QVERIFY(!variant(k)->isChecked());
+        QVERIFY(variant(k)->text().isEmpty());
+        QVERIFY(variant(k)->isEnabled());
+    }
+
+    // The emptied buttons can still be chosen, and stay one group.
+    clickVariant(2);
+    clickVariant(4);
+    QVERIFY(!variant(2)->isChecked());
+    QVERIFY(variant(4)->isChecked());
+}
+
+void QuestionWindowTest::aVariantCheckedBeforeQuestionOneStaysChecked()
+{
+    clickVariant(2);
+    QTest::mouseClick(questionButton(1), Qt::LeftButton);
+    QVERIFY(variant(2)->isChecked());
+    QCOMPARE(variant(2)->text(), QStringLiteral("Boolean"));
+
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+    clickVariant(1);
+    QTest::mouseClick(questionButton(2), Qt::LeftButton);
+    QVERIFY(!variant(1)->isChecked());
+}
+
+void QuestionWindowTest::eachQuestionShowsInItsFontSize()
+{
+    const int sizes[] = {12, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        QTest::mouseClick(questionButton(n), Qt::LeftButton);
+        const QFont font = questionList()->font();
+        QCOMPARE(font.pointSize(), sizes[n - 1]);
+        QVERIFY(font.bold());
+        QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(windowFontFamily));
+        QTest::mouseClick(okButton(), Qt::LeftButton);
+    }
+}
+
+void QuestionWindowTest::clickingARowOnlyMovesTheHighlight()
+{
+    answer(1, 4);
+    QTest::mouseClick(questionButton(2), Qt::LeftButton);
+    const QRect fourthRow = questionList()->visualItemRect(questionList()->item(3));
+    QTest::mouseClick(questionList()->viewport(), Qt::LeftButton, {}, fourthRow.center());
+
+    QCOMPARE(questionList()->currentRow(), 3);
+    QCOMPARE(listRows(), promptRows(2));
+    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{2});
+}
+
+void QuestionWindowTest::theLastOkShowsTheResultWindow()
+{
+    const unsigned allRight[] = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        QVERIFY(!form2->isVisible());
+        answer(n, allRight[n - 1]);
+    }
+
+    QVERIFY(form2->isVisible());
+    QVERIFY(form1->isVisible());
+    QVERIFY(enabledQuestionButtons().isEmpty());
+    const auto *results = form2->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    QCOMPARE(results->count(), 12);
+    QCOMPARE(results->item(9)->text(), QStringLiteral("№10 - ПРАВИЛЬНО!"));
+    QCOMPARE(form2->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Оценка: 5"));
+}
+
+void QuestionWindowTest::everyCaptionFitsItsControl()
+{
+    for (const char *name : {"GB_BASE", "GroupBox1", "GroupBox2"}) {
+        const auto *box = control<QGroupBox>(QString::fromLatin1(name));
+        QVERIFY2(box->minimumSizeHint().width() <= box->width(), name);
+    }
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
+        QVERIFY2(captionFitsInsideFrame(questionButton(n)), qPrintable(questionButtonName(n)));
+    QVERIFY(captionFitsInsideFrame(okButton()));
+
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        for (unsigned k = 1; k <= 4; ++k) {
+            QRadioButton *button = variant(k);
+            button->setText(QString::fromStdString(quiz::QuestionBank::question(n).variant(k)));
+            const QString where = QStringLiteral("question %1, %2 \"%3\"").arg(n).arg(variantName(k), button->text());
+            QVERIFY2(captionFitsBesideIndicator(button), qPrintable(where));
+        }
+    }
+}
+
+// A row that does not fit would give the list a scroll bar.
+void QuestionWindowTest::everyPromptRowFitsTheList()
+{
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        QTest::mouseClick(questionButton(n), Qt::LeftButton);
+        questionList()->doItemsLayout();
+        const QString where = QStringLiteral("question %1").arg(n);
+        QVERIFY2(questionList()->horizontalScrollBar()->maximum() == 0, qPrintable(where));
+        QVERIFY2(questionList()->verticalScrollBar()->maximum() == 0, qPrintable(where));
+        QTest::mouseClick(okButton(), Qt::LeftButton);
+    }
+}
+
+QTEST_MAIN(QuestionWindowTest)
+#include "QuestionWindowTest.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QuizControls.h"
+#include "QuizFlow.h"
+
+#include <QWidget>
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+namespace Ui {
+class TForm1;
+}
+class QRadioButton;
+class QToolButton;
+QT_END_NAMESPACE
+
+class TForm2;
+
+// The question window: the current question, its four variants, the twelve
+// question buttons and Ok. Each click is handed to the quiz, which fills and
+// empties the window through the QuizControls operations.
+class TForm1 : public QWidget, private quiz::QuizControls
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The window that the check of question 12 fills and shows; set it
+    // before the window is used.
+    void setResultWindow(TForm2 *resultWindow);
+
+private slots:
+    void FormCreate();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void SpeedButton16Click();
+    void ListBox1Click();
+
+private:
+    void clearQuestionList() override;
+    void addQuestionRow(const std::string &row) override;
+    void selectFirstQuestionRow() override;
+    void setQuestionFontSize(int pointSize) override;
+    void setVariantCaption(unsigned variant, const std::string &caption) override;
+    void setVariantChecked(unsigned variant, bool checked) override;
+    bool isVariantChecked(unsigned variant) const override;
+    void setQuestionButtonEnabled(unsigned number, bool enabled) override;
+    void showResultWindow() override;
+    void addResultRow(const std::string &row) override;
+    void setGradeCaption(const std::string &caption) override;
+
+    QRadioButton *variantButton(unsigned variant) const;
+    QToolButton *questionButton(unsigned number) const;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    quiz::QuizFlow m_quiz{*this};
+    TForm2 *m_resultWindow = nullptr;
+};

@@ -1,0 +1,28 @@
+#include "Unit2.h"
+
+#include "ui_Unit2.h"
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    move(447, 207);
+    // The question window alone decides when the program ends.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::addResultRow(const QString &row)
+{
+    ui->ListBox1->addItem(row);
+}
+
+void TForm2::setGradeCaption(const QString &caption)
+{
+    // The grade label grows to the right from its left edge to fit its text.
+    ui->Label1->setText(caption);
+    ui->Label1->adjustSize();
+}
