@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Starts the program in a real X11 window, takes all twelve questions with the
+# mouse, sees the result window open, closes the question window and expects
+# the program to end with exit code 0.
+set -u
+program=$1
+source "$(dirname "$0")/x11-session.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_x11_session || fail "no X11 session"
+
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+x11_session_pids=("$pid" "${x11_session_pids[@]}")
+form1=$(window_titled "Тест") || fail "the question window did not appear"
+xdotool search --onlyvisible --name '^Результат$' >/dev/null && fail "the result window is open before the test"
+
+answers=(4 2 1 3 1 4 2 1 4 1 3 1)
+for n in $(seq 1 12); do
+    click_question_button "$form1" "$n"
+    click_variant "$form1" "${answers[$n - 1]}"
+    click_ok "$form1"
+done
+window_titled "Результат" 10 >/dev/null || fail "the result window did not open after question 12"
+
+wmctrl -i -c "$form1"
+wait_for 10 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS: took twelve questions, saw the result, closed with exit code 0"
