@@ -104,6 +104,7 @@ void TForm1::setQuestionButtonEnabled(unsigned number, bool enabled)
 void TForm1::showResultWindow()
 {
     m_resultWindow->show();
+    m_resultWindow->raise();
 }
 
 void TForm1::addResultRow(const std::string &row)

@@ -33,7 +33,6 @@ public:
     void setResultWindow(TForm2 *resultWindow);
 
 private slots:
-    void FormCreate();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -50,6 +49,8 @@ private slots:
     void ListBox1Click();
 
 private:
+    void FormCreate();
+
     void clearQuestionList() override;
     void addQuestionRow(const std::string &row) override;
     void selectFirstQuestionRow() override;

@@ -358,7 +358,17 @@ void QuestionWindowTest::theLastOkShowsTheResultWindow()
     const auto *results = form2->findChild<QListWidget *>(QStringLiteral("ListBox1"));
     QCOMPARE(results->count(), 12);
     QCOMPARE(results->item(9)->text(), QStringLiteral("№10 - ПРАВИЛЬНО!"));
-    QCOMPARE(form2->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Оценка: 5"));
+    const auto *grade = form2->findChild<QLabel *>(QStringLiteral("Label1"));
+    QCOMPARE(grade->text(), QStringLiteral("Оценка: 5"));
+
+    // Closing the result window only hides it; a further Ok brings it back as it was.
+    QVERIFY(form2->close());
+    QVERIFY(!form2->isVisible());
+    clickVariant(1);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+    QVERIFY(form2->isVisible());
+    QCOMPARE(results->count(), 12);
+    QCOMPARE(grade->text(), QStringLiteral("Оценка: 5"));
 }
 
 void QuestionWindowTest::everyCaptionFitsItsControl()
