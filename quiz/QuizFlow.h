@@ -11,15 +11,17 @@
 namespace quiz {
 
 // The test's progress: which question is shown, how answers are judged and
-// recorded, and the result once question 12 has been checked. Each public
-// operation is what one click does; the windows are reached only through
-// QuizControls.
+// recorded, and the result once question 12 has been checked. The windows are
+// reached only through QuizControls.
 class QuizFlow {
 public:
     explicit QuizFlow(QuizControls &controls);
 
+    // What a click on question button n does.
     void ShowQuestion(unsigned number);
+    // What a click on Ok does.
     void CheckAnswer();
+    // The question window does this when it is created.
     void resetRightCount();
 
     // The question shown last, 0 before any.
