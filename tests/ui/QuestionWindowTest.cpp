@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -227,8 +228,7 @@ void QuestionWindowTest::fontsAndCursorsFollowTheDesign()
     QCOMPARE(form1->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(questionList()->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(control<QWidget>(QStringLiteral("GroupBox2"))->cursor().shape(), Qt::ArrowCursor);
-    for (QWidget *pointing : {static_cast<QWidget *>(variant(2)), static_cast<QWidget *>(questionButton(7)),
-                              static_cast<QWidget *>(okButton())})
+    for (const QWidget *pointing : std::initializer_list<const QWidget *>{variant(2), questionButton(7), okButton()})
         QCOMPARE(pointing->cursor().shape(), Qt::PointingHandCursor);
 }
 
