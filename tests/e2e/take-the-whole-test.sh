@@ -21,9 +21,7 @@ xdotool search --onlyvisible --name '^Результат$' >/dev/null && fail "t
 
 answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
-    click_question_button "$form1" "$n"
-    click_variant "$form1" "${answers[$n - 1]}"
-    click_ok "$form1"
+    answer_question "$form1" "$n" "${answers[$n - 1]}"
 done
 window_titled "Результат" 10 >/dev/null || fail "the result window did not open after question 12"
 

@@ -65,3 +65,10 @@ click_variant() {
 click_ok() {
     click_at "$1" $((4 + 8 + 344 + 11 + 35)) $((1 + 184 + 9 + 13 + 11))
 }
+
+# Shows question n, chooses variant k and clicks Ok.
+answer_question() {
+    click_question_button "$1" "$2"
+    click_variant "$1" "$3"
+    click_ok "$1"
+}
