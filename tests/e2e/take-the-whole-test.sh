@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program in a real X11 window, takes all twelve questions with the
-# mouse, sees the result window open, closes the question window and expects
-# the program to end with exit code 0.
+# mouse and sees the result window open. Closes it and brings it back with Ok,
+# then closes the question window and expects the program to end with exit
+# code 0.
 set -u
 program=$1
 source "$(dirname "$0")/x11-session.sh"
@@ -23,11 +24,18 @@ answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
     answer_question "$form1" "$n" "${answers[$n - 1]}"
 done
-window_titled "Результат" 10 >/dev/null || fail "the result window did not open after question 12"
+form2=$(window_titled "Результат" 10) || fail "the result window did not open after question 12"
+
+# Closing the result window only hides it; Ok brings it back.
+wmctrl -i -c "$form2"
+wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "the result window stayed open"
+kill -0 "$pid" 2>/dev/null || fail "closing the result window ended the program"
+click_ok "$form1"
+window_titled "Результат" 10 >/dev/null || fail "Ok did not bring the result window back"
 
 wmctrl -i -c "$form1"
 wait_for 10 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS: took twelve questions, saw the result, closed with exit code 0"
+echo "PASS: took twelve questions, saw the result, hid it and brought it back, closed with exit code 0"

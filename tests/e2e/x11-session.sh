@@ -43,9 +43,11 @@ window_titled() {
     xdotool search --onlyvisible --name "^$1\$" | head -n 1
 }
 
-# Clicks at a point of a window's client area.
+# Clicks at a point of a window's client area. The pointer leaves for the
+# screen's corner first: a synchronous move to where it already is would wait
+# for a motion that never comes.
 click_at() {
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+    xdotool mousemove 0 0 mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
 # Centres of the question window's controls, from its layout: the group box

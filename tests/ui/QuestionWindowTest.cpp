@@ -1,15 +1,12 @@
 #include "QuestionBank.h"
-#include "UTest.h"
-#include "Unit2.h"
+#include "QuizWindows.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
@@ -20,16 +17,6 @@
 namespace {
 
 const char *const windowFontFamily = "Liberation Sans";
-
-QString variantName(unsigned k)
-{
-    return QStringLiteral("RB%1").arg(k);
-}
-
-QString questionButtonName(unsigned n)
-{
-    return QStringLiteral("SpeedButton%1").arg(n);
-}
 
 // A button draws its caption centred inside its frame.
 bool captionFitsInsideFrame(const QToolButton *button)
@@ -61,15 +48,11 @@ QStringList promptRows(unsigned number)
 
 } // namespace
 
-class QuestionWindowTest : public QObject
+class QuestionWindowTest : public QuizWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void windowIsFixedInSizeAndPlace();
     void controlsSitWhereTheyBelong_data();
     void controlsSitWhereTheyBelong();
@@ -83,98 +66,29 @@ private slots:
     void aVariantCheckedBeforeQuestionOneStaysChecked();
     void eachQuestionShowsInItsFontSize();
     void clickingARowOnlyMovesTheHighlight();
-    void theLastOkShowsTheResultWindow();
 
     void everyCaptionFitsItsControl();
     void everyPromptRowFitsTheList();
 
 private:
     template<typename Widget>
-    Widget *control(const QString &name) const;
-    QListWidget *questionList() const { return control<QListWidget>(QStringLiteral("ListBox1")); }
-    QRadioButton *variant(unsigned k) const { return control<QRadioButton>(variantName(k)); }
-    QToolButton *questionButton(unsigned n) const { return control<QToolButton>(questionButtonName(n)); }
-    QToolButton *okButton() const { return control<QToolButton>(QStringLiteral("SpeedButton16")); }
+    Widget *control(const QString &name) const { return windows->questionControl<Widget>(name); }
+    QListWidget *questionList() const { return windows->questionList(); }
+    QRadioButton *variant(unsigned k) const { return windows->variant(k); }
+    QToolButton *questionButton(unsigned n) const { return windows->questionButton(n); }
+    QToolButton *okButton() const { return windows->okButton(); }
 
-    QStringList listRows() const;
-    QList<unsigned> enabledQuestionButtons() const;
-    void clickVariant(unsigned k) const;
-    void answer(unsigned number, unsigned k) const;
-
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm1> form1;
 };
-
-template<typename Widget>
-Widget *QuestionWindowTest::control(const QString &name) const
-{
-    auto *widget = form1->findChild<Widget *>(name);
-    if (!widget)
-        qFatal("the question window has no %s", qPrintable(name));
-    return widget;
-}
-
-QStringList QuestionWindowTest::listRows() const
-{
-    QStringList rows;
-    for (int i = 0; i < questionList()->count(); ++i)
-        rows << questionList()->item(i)->text();
-    return rows;
-}
-
-QList<unsigned> QuestionWindowTest::enabledQuestionButtons() const
-{
-    QList<unsigned> enabled;
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
-        if (questionButton(n)->isEnabled())
-            enabled << n;
-    }
-    return enabled;
-}
-
-// A caption-less radio button reacts only on its indicator, at its left end.
-void QuestionWindowTest::clickVariant(unsigned k) const
-{
-    QRadioButton *button = variant(k);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-void QuestionWindowTest::answer(unsigned number, unsigned k) const
-{
-    QTest::mouseClick(questionButton(number), Qt::LeftButton);
-    clickVariant(k);
-    QTest::mouseClick(okButton(), Qt::LeftButton);
-}
-
-void QuestionWindowTest::initTestCase()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-}
-
-void QuestionWindowTest::init()
-{
-    form1 = std::make_unique<TForm1>();
-    form2 = std::make_unique<TForm2>();
-    form1->setResultWindow(form2.get());
-    form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
-}
-
-void QuestionWindowTest::cleanup()
-{
-    form1.reset();
-    form2.reset();
-}
 
 void QuestionWindowTest::windowIsFixedInSizeAndPlace()
 {
-    QCOMPARE(form1->windowTitle(), QStringLiteral("Тест"));
-    QCOMPARE(form1->size(), QSize(463, 326));
-    QCOMPARE(form1->minimumSize(), form1->size());
-    QCOMPARE(form1->maximumSize(), form1->size());
-    QCOMPARE(form1->pos(), QPoint(394, 285));
+    QCOMPARE(form1().windowTitle(), QStringLiteral("Тест"));
+    QCOMPARE(form1().size(), QSize(463, 326));
+    QCOMPARE(form1().minimumSize(), form1().size());
+    QCOMPARE(form1().maximumSize(), form1().size());
+    QCOMPARE(form1().pos(), QPoint(394, 285));
 
-    const Qt::WindowFlags flags = form1->windowFlags();
+    const Qt::WindowFlags flags = form1().windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -198,7 +112,7 @@ void QuestionWindowTest::controlsSitWhereTheyBelong_data()
     QTest::newRow("SpeedButton16") << "GroupBox3" << QRect(11, 13, 70, 22);
     const int lefts[] = {64, 90, 114, 138, 162, 186, 210, 234, 258, 282, 306, 330};
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
-        const QByteArray name = questionButtonName(n).toLatin1();
+        const QByteArray name = QuizWindows::questionButtonName(n).toLatin1();
         QTest::newRow(name.constData()) << "GroupBox1" << QRect(lefts[n - 1], 16, 26, 25);
     }
 }
@@ -215,9 +129,9 @@ void QuestionWindowTest::controlsSitWhereTheyBelong()
 
 void QuestionWindowTest::fontsAndCursorsFollowTheDesign()
 {
-    QCOMPARE(QFontInfo(form1->font()).family(), QString::fromLatin1(windowFontFamily));
-    QCOMPARE(form1->font().pointSize(), 8);
-    QVERIFY(!form1->font().bold());
+    QCOMPARE(QFontInfo(form1().font()).family(), QString::fromLatin1(windowFontFamily));
+    QCOMPARE(form1().font().pointSize(), 8);
+    QVERIFY(!form1().font().bold());
     for (const char *name : {"GB_BASE", "GroupBox1", "GroupBox2", "RB1", "RB4", "SpeedButton1", "SpeedButton16"}) {
         const QFont font = control<QWidget>(QString::fromLatin1(name))->font();
         QVERIFY2(font.bold() && font.pointSize() == 8, name);
@@ -225,7 +139,7 @@ void QuestionWindowTest::fontsAndCursorsFollowTheDesign()
     QCOMPARE(questionList()->font().pointSize(), 12);
     QVERIFY(questionList()->font().bold());
 
-    QCOMPARE(form1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form1().cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(questionList()->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(control<QWidget>(QStringLiteral("GroupBox2"))->cursor().shape(), Qt::ArrowCursor);
     for (const QWidget *pointing : std::initializer_list<const QWidget *>{variant(2), questionButton(7), okButton()})
@@ -234,21 +148,21 @@ void QuestionWindowTest::fontsAndCursorsFollowTheDesign()
 
 void QuestionWindowTest::startsWithOnlyQuestionOneOpenAndAnEmptyArea()
 {
-    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{1});
+    QCOMPARE(windows->enabledQuestionButtons(), QList<unsigned>{1});
     QCOMPARE(questionList()->count(), 0);
     for (unsigned k = 1; k <= 4; ++k) {
         QVERIFY(variant(k)->text().isEmpty());
         QVERIFY(!variant(k)->isChecked());
     }
     QVERIFY(okButton()->isEnabled());
-    QVERIFY(!form2->isVisible());
+    QVERIFY(!form2().isVisible());
 }
 
 void QuestionWindowTest::showingAQuestionFillsTheArea()
 {
-    QTest::mouseClick(questionButton(1), Qt::LeftButton);
+    windows->clickQuestionButton(1);
 
-    QCOMPARE(listRows(), promptRows(1));
+    QCOMPARE(windows->questionRows(), promptRows(1));
     QCOMPARE(questionList()->currentRow(), 0);
     QCOMPARE(variant(1)->text(), QStringLiteral("Real"));
     QCOMPARE(variant(2)->text(), QStringLiteral("Boolean"));
@@ -258,41 +172,41 @@ void QuestionWindowTest::showingAQuestionFillsTheArea()
 
 void QuestionWindowTest::okRecordsAndUnlocksOnlyTheNextQuestion()
 {
-    answer(1, 4);
-    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{2});
+    windows->answer(1, 4);
+    QCOMPARE(windows->enabledQuestionButtons(), QList<unsigned>{2});
     QCOMPARE(questionList()->count(), 0);
 
     // A locked question button ignores clicks.
-    QTest::mouseClick(questionButton(1), Qt::LeftButton);
-    QTest::mouseClick(questionButton(3), Qt::LeftButton);
+    windows->clickQuestionButton(1);
+    windows->clickQuestionButton(3);
     QCOMPARE(questionList()->count(), 0);
 
-    QTest::mouseClick(questionButton(2), Qt::LeftButton);
-    QCOMPARE(listRows(), promptRows(2));
-    QTest::mouseClick(okButton(), Qt::LeftButton);
-    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{3});
+    windows->clickQuestionButton(2);
+    QCOMPARE(windows->questionRows(), promptRows(2));
+    windows->clickOk();
+    QCOMPARE(windows->enabledQuestionButtons(), QList<unsigned>{3});
 }
 
 void QuestionWindowTest::okBeforeAnyQuestionDoesNothing()
 {
-    clickVariant(3);
-    QTest::mouseClick(okButton(), Qt::LeftButton);
+    windows->clickVariant(3);
+    windows->clickOk();
 
-    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{1});
+    QCOMPARE(windows->enabledQuestionButtons(), QList<unsigned>{1});
     QVERIFY(variant(3)->isChecked());
     QCOMPARE(questionList()->count(), 0);
-    QVERIFY(!form2->isVisible());
+    QVERIFY(!form2().isVisible());
 }
 
 void QuestionWindowTest::variantsAreOneGroupThatOkClears()
 {
-    QTest::mouseClick(questionButton(1), Qt::LeftButton);
-    clickVariant(1);
-    clickVariant(3);
+    windows->clickQuestionButton(1);
+    windows->clickVariant(1);
+    windows->clickVariant(3);
     QVERIFY(!variant(1)->isChecked());
     QVERIFY(variant(3)->isChecked());
 
-    QTest::mouseClick(okButton(), Qt::LeftButton);
+    windows->clickOk();
     for (unsigned k = 1; k <= 4; ++k) {
         QVERIFY(!variant(k)->isChecked());
         QVERIFY(variant(k)->text().isEmpty());
@@ -300,22 +214,22 @@ void QuestionWindowTest::variantsAreOneGroupThatOkClears()
     }
 
     // The emptied buttons can still be chosen, and stay one group.
-    clickVariant(2);
-    clickVariant(4);
+    windows->clickVariant(2);
+    windows->clickVariant(4);
     QVERIFY(!variant(2)->isChecked());
     QVERIFY(variant(4)->isChecked());
 }
 
 void QuestionWindowTest::aVariantCheckedBeforeQuestionOneStaysChecked()
 {
-    clickVariant(2);
-    QTest::mouseClick(questionButton(1), Qt::LeftButton);
+    windows->clickVariant(2);
+    windows->clickQuestionButton(1);
     QVERIFY(variant(2)->isChecked());
     QCOMPARE(variant(2)->text(), QStringLiteral("Boolean"));
 
-    QTest::mouseClick(okButton(), Qt::LeftButton);
-    clickVariant(1);
-    QTest::mouseClick(questionButton(2), Qt::LeftButton);
+    windows->clickOk();
+    windows->clickVariant(1);
+    windows->clickQuestionButton(2);
     QVERIFY(!variant(1)->isChecked());
 }
 
@@ -323,52 +237,25 @@ void QuestionWindowTest::eachQuestionShowsInItsFontSize()
 {
     const int sizes[] = {12, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
-        QTest::mouseClick(questionButton(n), Qt::LeftButton);
+        windows->clickQuestionButton(n);
         const QFont font = questionList()->font();
         QCOMPARE(font.pointSize(), sizes[n - 1]);
         QVERIFY(font.bold());
         QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(windowFontFamily));
-        QTest::mouseClick(okButton(), Qt::LeftButton);
+        windows->clickOk();
     }
 }
 
 void QuestionWindowTest::clickingARowOnlyMovesTheHighlight()
 {
-    answer(1, 4);
-    QTest::mouseClick(questionButton(2), Qt::LeftButton);
+    windows->answer(1, 4);
+    windows->clickQuestionButton(2);
     const QRect fourthRow = questionList()->visualItemRect(questionList()->item(3));
     QTest::mouseClick(questionList()->viewport(), Qt::LeftButton, {}, fourthRow.center());
 
     QCOMPARE(questionList()->currentRow(), 3);
-    QCOMPARE(listRows(), promptRows(2));
-    QCOMPARE(enabledQuestionButtons(), QList<unsigned>{2});
-}
-
-void QuestionWindowTest::theLastOkShowsTheResultWindow()
-{
-    const unsigned allRight[] = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
-        QVERIFY(!form2->isVisible());
-        answer(n, allRight[n - 1]);
-    }
-
-    QVERIFY(form2->isVisible());
-    QVERIFY(form1->isVisible());
-    QVERIFY(enabledQuestionButtons().isEmpty());
-    const auto *results = form2->findChild<QListWidget *>(QStringLiteral("ListBox1"));
-    QCOMPARE(results->count(), 12);
-    QCOMPARE(results->item(9)->text(), QStringLiteral("№10 - ПРАВИЛЬНО!"));
-    const auto *grade = form2->findChild<QLabel *>(QStringLiteral("Label1"));
-    QCOMPARE(grade->text(), QStringLiteral("Оценка: 5"));
-
-    // Closing the result window only hides it; a further Ok brings it back as it was.
-    QVERIFY(form2->close());
-    QVERIFY(!form2->isVisible());
-    clickVariant(1);
-    QTest::mouseClick(okButton(), Qt::LeftButton);
-    QVERIFY(form2->isVisible());
-    QCOMPARE(results->count(), 12);
-    QCOMPARE(grade->text(), QStringLiteral("Оценка: 5"));
+    QCOMPARE(windows->questionRows(), promptRows(2));
+    QCOMPARE(windows->enabledQuestionButtons(), QList<unsigned>{2});
 }
 
 void QuestionWindowTest::everyCaptionFitsItsControl()
@@ -378,14 +265,14 @@ void QuestionWindowTest::everyCaptionFitsItsControl()
         QVERIFY2(box->minimumSizeHint().width() <= box->width(), name);
     }
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        QVERIFY2(captionFitsInsideFrame(questionButton(n)), qPrintable(questionButtonName(n)));
+        QVERIFY2(captionFitsInsideFrame(questionButton(n)), qPrintable(QuizWindows::questionButtonName(n)));
     QVERIFY(captionFitsInsideFrame(okButton()));
 
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
         for (unsigned k = 1; k <= 4; ++k) {
             QRadioButton *button = variant(k);
             button->setText(QString::fromStdString(quiz::QuestionBank::question(n).variant(k)));
-            const QString where = QStringLiteral("question %1, %2 \"%3\"").arg(n).arg(variantName(k), button->text());
+            const QString where = QStringLiteral("question %1, %2 \"%3\"").arg(n).arg(QuizWindows::variantName(k), button->text());
             QVERIFY2(captionFitsBesideIndicator(button), qPrintable(where));
         }
     }
@@ -395,12 +282,12 @@ void QuestionWindowTest::everyCaptionFitsItsControl()
 void QuestionWindowTest::everyPromptRowFitsTheList()
 {
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
-        QTest::mouseClick(questionButton(n), Qt::LeftButton);
+        windows->clickQuestionButton(n);
         questionList()->doItemsLayout();
         const QString where = QStringLiteral("question %1").arg(n);
         QVERIFY2(questionList()->horizontalScrollBar()->maximum() == 0, qPrintable(where));
         QVERIFY2(questionList()->verticalScrollBar()->maximum() == 0, qPrintable(where));
-        QTest::mouseClick(okButton(), Qt::LeftButton);
+        windows->clickOk();
     }
 }
 

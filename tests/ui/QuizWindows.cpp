@@ -1,0 +1,129 @@
+#include "QuizWindows.h"
+
+#include "ProgramStyle.h"
+#include "QuestionBank.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+QuizWindows::QuizWindows()
+    : m_form2(std::make_unique<TForm2>())
+    , m_form1(std::make_unique<TForm1>())
+{
+    m_form1->setResultWindow(m_form2.get());
+    m_form1->show();
+    if (!QTest::qWaitForWindowExposed(m_form1.get()))
+        qFatal("the question window was never exposed");
+}
+
+QuizWindows::~QuizWindows() = default;
+
+QString QuizWindows::variantName(unsigned k)
+{
+    return QStringLiteral("RB%1").arg(k);
+}
+
+QString QuizWindows::questionButtonName(unsigned number)
+{
+    return QStringLiteral("SpeedButton%1").arg(number);
+}
+
+QListWidget *QuizWindows::questionList() const
+{
+    return questionControl<QListWidget>(QStringLiteral("ListBox1"));
+}
+
+QRadioButton *QuizWindows::variant(unsigned k) const
+{
+    return questionControl<QRadioButton>(variantName(k));
+}
+
+QToolButton *QuizWindows::questionButton(unsigned number) const
+{
+    return questionControl<QToolButton>(questionButtonName(number));
+}
+
+QToolButton *QuizWindows::okButton() const
+{
+    return questionControl<QToolButton>(QStringLiteral("SpeedButton16"));
+}
+
+QListWidget *QuizWindows::resultList() const
+{
+    return resultControl<QListWidget>(QStringLiteral("ListBox1"));
+}
+
+QLabel *QuizWindows::gradeLabel() const
+{
+    return resultControl<QLabel>(QStringLiteral("Label1"));
+}
+
+QStringList QuizWindows::questionRows() const
+{
+    return rowsOf(questionList());
+}
+
+QStringList QuizWindows::resultRows() const
+{
+    return rowsOf(resultList());
+}
+
+QList<unsigned> QuizWindows::enabledQuestionButtons() const
+{
+    QList<unsigned> enabled;
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        if (questionButton(n)->isEnabled())
+            enabled << n;
+    }
+    return enabled;
+}
+
+void QuizWindows::clickQuestionButton(unsigned number) const
+{
+    QTest::mouseClick(questionButton(number), Qt::LeftButton);
+}
+
+// A caption-less radio button reacts only on its indicator, at its left end.
+void QuizWindows::clickVariant(unsigned k) const
+{
+    QRadioButton *button = variant(k);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+void QuizWindows::clickOk() const
+{
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+}
+
+void QuizWindows::answer(unsigned number, unsigned k) const
+{
+    clickQuestionButton(number);
+    clickVariant(k);
+    clickOk();
+}
+
+QStringList rowsOf(const QListWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+void QuizWindowsTest::initTestCase()
+{
+    useProgramStyle();
+}
+
+void QuizWindowsTest::init()
+{
+    windows = std::make_unique<QuizWindows>();
+}
+
+void QuizWindowsTest::cleanup()
+{
+    windows.reset();
+}

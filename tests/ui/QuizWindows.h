@@ -1,0 +1,87 @@
+#pragma once
+
+#include "UTest.h"
+#include "Unit2.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QToolButton;
+QT_END_NAMESPACE
+
+// Both windows of the program, wired together as the program's entry wires
+// them, with the question window shown, and the clicks a user makes on them.
+class QuizWindows
+{
+public:
+    QuizWindows();
+    ~QuizWindows();
+
+    TForm1 &questionWindow() const { return *m_form1; }
+    TForm2 &resultWindow() const { return *m_form2; }
+
+    template<typename Widget>
+    Widget *questionControl(const QString &name) const { return control<Widget>(*m_form1, name); }
+    template<typename Widget>
+    Widget *resultControl(const QString &name) const { return control<Widget>(*m_form2, name); }
+
+    QListWidget *questionList() const;
+    QRadioButton *variant(unsigned k) const;
+    QToolButton *questionButton(unsigned number) const;
+    QToolButton *okButton() const;
+    QListWidget *resultList() const;
+    QLabel *gradeLabel() const;
+
+    QStringList questionRows() const;
+    QStringList resultRows() const;
+    QList<unsigned> enabledQuestionButtons() const;
+
+    void clickQuestionButton(unsigned number) const;
+    void clickVariant(unsigned k) const;
+    void clickOk() const;
+    void answer(unsigned number, unsigned k) const;
+
+    static QString variantName(unsigned k);
+    static QString questionButtonName(unsigned number);
+
+private:
+    template<typename Widget>
+    static Widget *control(const QWidget &window, const QString &name)
+    {
+        auto *widget = window.findChild<Widget *>(name);
+        if (!widget)
+            qFatal("%s has no %s", qPrintable(window.objectName()), qPrintable(name));
+        return widget;
+    }
+
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm1> m_form1;
+};
+
+// A widget test of the program's windows: each test function starts with a
+// fresh pair in the program's style.
+class QuizWindowsTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    TForm1 &form1() const { return windows->questionWindow(); }
+    TForm2 &form2() const { return windows->resultWindow(); }
+
+    std::unique_ptr<QuizWindows> windows;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+};
+
+// The rows a list shows, top to bottom.
+QStringList rowsOf(const QListWidget *list);

@@ -1,0 +1,257 @@
+#include "QuestionBank.h"
+#include "QuizWindows.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const unsigned rightVariants[] = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
+
+unsigned rightVariant(unsigned number)
+{
+    return rightVariants[number - 1];
+}
+
+unsigned aWrongVariant(unsigned number)
+{
+    return rightVariant(number) % 4 + 1;
+}
+
+} // namespace
+
+class ResultWindowTest : public QuizWindowsTest
+{
+    Q_OBJECT
+
+private slots:
+    void startsHiddenAndEmptyInItsDesignedPlace();
+    void fontsFollowTheDesign();
+
+    void aMixedRunListsEachVerdictAndTheGrade();
+    void theGradeFollowsTheRightAnswers_data();
+    void theGradeFollowsTheRightAnswers();
+    void closingOnlyHidesItAndTheQuestionWindowGoesOn();
+    void okAfterTheLastQuestionShowsItAgainUnchanged();
+    void closingTheQuestionWindowEndsTheProgram();
+
+    void everyPossibleVerdictFitsTheList();
+    void everyGradeCaptionFitsTheWindow();
+
+private:
+    // Runs the application's event loop as the program does, and returns its
+    // exit code, or stillRunning if nothing ended it within a second.
+    static int runTheProgram();
+    static constexpr int stillRunning = 42;
+
+    // Takes all twelve questions: number n gets variant choices[n-1], or none.
+    void takeTheTest(const std::optional<unsigned> (&choices)[12]) const;
+    void takeTheTestAllRight() const;
+
+};
+
+int ResultWindowTest::runTheProgram()
+{
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(stillRunning); });
+    giveUp.start(1000);
+    return QCoreApplication::exec();
+}
+
+void ResultWindowTest::takeTheTest(const std::optional<unsigned> (&choices)[12]) const
+{
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        windows->clickQuestionButton(n);
+        if (const std::optional<unsigned> k = choices[n - 1])
+            windows->clickVariant(*k);
+        windows->clickOk();
+    }
+}
+
+void ResultWindowTest::takeTheTestAllRight() const
+{
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
+        windows->answer(n, rightVariant(n));
+}
+
+void ResultWindowTest::startsHiddenAndEmptyInItsDesignedPlace()
+{
+    QVERIFY(!form2().isVisible());
+    QCOMPARE(form2().windowTitle(), QStringLiteral("Результат"));
+    QCOMPARE(form2().size(), QSize(443, 258));
+    QCOMPARE(form2().minimumSize(), form2().size());
+    QCOMPARE(form2().maximumSize(), form2().size());
+    QCOMPARE(form2().pos(), QPoint(447, 207));
+
+    const Qt::WindowFlags flags = form2().windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(windows->resultList()->geometry(), QRect(8, 8, 425, 201));
+    QCOMPARE(windows->resultList()->count(), 0);
+    QCOMPARE(windows->gradeLabel()->geometry(), QRect(152, 216, 125, 37));
+    QCOMPARE(windows->gradeLabel()->text(), QStringLiteral("Оценка: "));
+}
+
+void ResultWindowTest::fontsFollowTheDesign()
+{
+    const QFont windowFont = form2().font();
+    QCOMPARE(QFontInfo(windowFont).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(windowFont.pointSize(), 8);
+    QVERIFY(!windowFont.bold());
+    QCOMPARE(windows->resultList()->font(), windowFont);
+
+    const QFont gradeFont = windows->gradeLabel()->font();
+    QCOMPARE(QFontInfo(gradeFont).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(gradeFont.pointSize(), 24);
+    QVERIFY(!gradeFont.bold());
+}
+
+void ResultWindowTest::aMixedRunListsEachVerdictAndTheGrade()
+{
+    takeTheTest({4, 1, std::nullopt, 3, 2, 4, std::nullopt, 1, 3, 1, 3, 4});
+
+    QVERIFY(form2().isVisible());
+    QVERIFY(!form2().isModal());
+    QVERIFY(form1().isVisible());
+    const QStringList expected = {
+        QStringLiteral("№1 - ПРАВИЛЬНО!"),
+        QStringLiteral("№2 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 1) 110! ВЕРНЫЙ - 2) 120!"),
+        QStringLiteral("№3 - ОТВЕТ НЕ ДАН!"),
+        QStringLiteral("№4 - ПРАВИЛЬНО!"),
+        QStringLiteral("№5 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 2) readkey()! ВЕРНЫЙ - 1) writeln()!"),
+        QStringLiteral("№6 - ПРАВИЛЬНО!"),
+        QStringLiteral("№7 - ОТВЕТ НЕ ДАН!"),
+        QStringLiteral("№8 - ПРАВИЛЬНО!"),
+        QStringLiteral("№9 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) 81! ВЕРНЫЙ - 4) 0!"),
+        QStringLiteral("№10 - ПРАВИЛЬНО!"),
+        QStringLiteral("№11 - ПРАВИЛЬНО!"),
+        QStringLiteral("№12 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 4) 90000! ВЕРНЫЙ - 1) 4!"),
+    };
+    QCOMPARE(windows->resultRows(), expected);
+    QCOMPARE(windows->gradeLabel()->text(), QStringLiteral("Оценка: 3"));
+}
+
+void ResultWindowTest::theGradeFollowsTheRightAnswers_data()
+{
+    QTest::addColumn<unsigned>("rightAnswers");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("5 right") << 5U << QStringLiteral("Оценка: 2");
+    QTest::newRow("6 right") << 6U << QStringLiteral("Оценка: 3");
+    QTest::newRow("8 right") << 8U << QStringLiteral("Оценка: 3");
+    QTest::newRow("9 right") << 9U << QStringLiteral("Оценка: 4");
+    QTest::newRow("10 right") << 10U << QStringLiteral("Оценка: 4");
+    QTest::newRow("11 right") << 11U << QStringLiteral("Оценка: 5");
+    QTest::newRow("12 right") << 12U << QStringLiteral("Оценка: 5");
+}
+
+// The right answers are spread from the end, so the last question decides
+// nothing on its own.
+void ResultWindowTest::theGradeFollowsTheRightAnswers()
+{
+    QFETCH(unsigned, rightAnswers);
+    QFETCH(QString, caption);
+
+    std::optional<unsigned> choices[12];
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
+        choices[n - 1] = n > quiz::QuestionBank::Size - rightAnswers ? rightVariant(n) : aWrongVariant(n);
+    takeTheTest(choices);
+
+    QCOMPARE(windows->gradeLabel()->text(), caption);
+    QCOMPARE(windows->resultRows().filter(QStringLiteral(" - ПРАВИЛЬНО!")).size(), qsizetype(rightAnswers));
+}
+
+void ResultWindowTest::closingOnlyHidesItAndTheQuestionWindowGoesOn()
+{
+    takeTheTestAllRight();
+    QVERIFY(form2().isVisible());
+
+    QTimer::singleShot(0, &form2(), &QWidget::close);
+    QCOMPARE(runTheProgram(), stillRunning);
+    QVERIFY(!form2().isVisible());
+    QVERIFY(form1().isVisible());
+    QCOMPARE(windows->resultRows().size(), 12);
+
+    // The question window still answers its clicks.
+    windows->clickVariant(2);
+    QVERIFY(windows->variant(2)->isChecked());
+}
+
+void ResultWindowTest::okAfterTheLastQuestionShowsItAgainUnchanged()
+{
+    takeTheTestAllRight();
+    const QStringList rows = windows->resultRows();
+    QVERIFY(form2().close());
+
+    windows->clickVariant(3);
+    windows->clickOk();
+    QVERIFY(form2().isVisible());
+    QCOMPARE(windows->resultRows(), rows);
+    QCOMPARE(windows->gradeLabel()->text(), QStringLiteral("Оценка: 5"));
+
+    // Shown already, a further Ok leaves it as it is too.
+    windows->clickOk();
+    QVERIFY(form2().isVisible());
+    QCOMPARE(windows->resultRows(), rows);
+}
+
+// The result window, still shown, must not keep the program alive.
+void ResultWindowTest::closingTheQuestionWindowEndsTheProgram()
+{
+    takeTheTestAllRight();
+    QVERIFY(form2().isVisible());
+
+    QTimer::singleShot(0, &form1(), &QWidget::close);
+    QCOMPARE(runTheProgram(), 0);
+}
+
+// A line that does not fit would give the list a scroll bar.
+void ResultWindowTest::everyPossibleVerdictFitsTheList()
+{
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        for (unsigned k = 0; k <= 4; ++k) {
+            windows = std::make_unique<QuizWindows>();
+            std::optional<unsigned> choices[12];
+            if (k > 0)
+                choices[n - 1] = k;
+            takeTheTest(choices);
+
+            QListWidget *list = windows->resultList();
+            list->doItemsLayout();
+            const QString where = QStringLiteral("question %1 answered %2").arg(n).arg(k);
+            QVERIFY2(list->horizontalScrollBar()->maximum() == 0, qPrintable(where));
+            QVERIFY2(list->verticalScrollBar()->maximum() == 0, qPrintable(where));
+        }
+    }
+}
+
+void ResultWindowTest::everyGradeCaptionFitsTheWindow()
+{
+    const QRect client = form2().rect();
+    for (unsigned grade = 2; grade <= 5; ++grade) {
+        QLabel *label = windows->gradeLabel();
+        form2().setGradeCaption(QStringLiteral("Оценка: %1").arg(grade));
+        const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+
+        const QString where = label->text();
+        QCOMPARE(label->x(), 152);
+        QCOMPARE(label->y(), 216);
+        QVERIFY2(label->width() >= text.width() && label->height() >= text.height(), qPrintable(where));
+        QVERIFY2(client.contains(label->geometry()), qPrintable(where));
+    }
+}
+
+QTEST_MAIN(ResultWindowTest)
+#include "ResultWindowTest.moc"

@@ -1,0 +1,9 @@
+#include "ProgramStyle.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+void useProgramStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
