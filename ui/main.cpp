@@ -7,6 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Lets Wayland desktops match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.pascalquiz.pascalquiz"));
     useProgramStyle();
 
     TForm1 Form1;

@@ -23,7 +23,8 @@ stop_x11_session() {
 
 start_x11_session() {
     trap stop_x11_session EXIT
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    local scale=${QT_SCALE_FACTOR:-1}
+    Xvfb -displayfd 3 -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp \
         3>"$x11_session_dir/display" 2>"$x11_session_dir/xvfb.log" &
     x11_session_pids+=($!)
     wait_for 20 test -s "$x11_session_dir/display" || { cat "$x11_session_dir/xvfb.log" >&2; return 1; }
@@ -43,11 +44,13 @@ window_titled() {
     xdotool search --onlyvisible --name "^$1\$" | head -n 1
 }
 
-# Clicks at a point of a window's client area. The pointer leaves for the
-# screen's corner first: a synchronous move to where it already is would wait
-# for a motion that never comes.
+# Clicks at a point of a window's client area, given in the layout's pixels;
+# a whole-number QT_SCALE_FACTOR scales it as it scales the window. The
+# pointer leaves for the screen's corner first: a synchronous move to where it
+# already is would wait for a motion that never comes.
 click_at() {
-    xdotool mousemove 0 0 mousemove --sync --window "$1" "$2" "$3" click 1
+    local scale=${QT_SCALE_FACTOR:-1}
+    xdotool mousemove 0 0 mousemove --sync --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
 }
 
 # Centres of the question window's controls, from its layout: the group box

@@ -69,6 +69,7 @@ private slots:
 
     void everyCaptionFitsItsControl();
     void everyPromptRowFitsTheList();
+    void bothWindowsDrawAtTheScreensScale();
 
 private:
     template<typename Widget>
@@ -288,6 +289,19 @@ void QuestionWindowTest::everyPromptRowFitsTheList()
         QVERIFY2(questionList()->horizontalScrollBar()->maximum() == 0, qPrintable(where));
         QVERIFY2(questionList()->verticalScrollBar()->maximum() == 0, qPrintable(where));
         windows->clickOk();
+    }
+}
+
+// QT_SCALE_FACTOR scales a whole window: the same layout, drawn with more
+// pixels. The fit checks above, run at that scale, see that no caption is cut.
+void QuestionWindowTest::bothWindowsDrawAtTheScreensScale()
+{
+    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    form2().show();
+    for (QWidget *window : std::initializer_list<QWidget *>{&form1(), &form2()}) {
+        const QPixmap picture = window->grab();
+        QCOMPARE(picture.devicePixelRatio(), scale);
+        QCOMPARE(picture.size(), window->size() * scale);
     }
 }
 

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build, checks what it depends on,
+# what it installs and what lintian says of it, then starts the installed
+# program from the unpacked tree in a real X11 window.
+set -u
+cpack_config=$1
+source "$(dirname "$0")/../e2e/x11-session.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cpack --config "$cpack_config" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$work"/pascal-quiz_*_*.deb) || fail "no package was written"
+echo "built $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+depended_on=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
+for needed in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -Fxq "$needed" <<<"$depended_on" || fail "Depends lacks $needed: $depends"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+expected="usr/bin/pascal-quiz
+usr/share/applications/ru.pascalquiz.pascalquiz.desktop
+usr/share/doc/pascal-quiz/changelog.gz
+usr/share/doc/pascal-quiz/copyright
+usr/share/icons/hicolor/scalable/apps/ru.pascalquiz.pascalquiz.svg
+usr/share/man/man1/pascal-quiz.1.gz
+usr/share/metainfo/ru.pascalquiz.pascalquiz.metainfo.xml"
+installed=$(cd "$work/root" && find . -type f -printf '%P\n' | sort)
+[ "$installed" = "$expected" ] || fail "the package installs other files than expected:
+$(diff <(echo "$expected") <(echo "$installed"))"
+[ -x "$work/root/usr/bin/pascal-quiz" ] || fail "the program is not executable"
+
+lintian --no-cfg --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' >"$work/lintian.log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
+sed 's/^/lintian: /' "$work/lintian.log"
+
+start_x11_session || fail "no X11 session"
+QT_QPA_PLATFORM=xcb "$work/root/usr/bin/pascal-quiz" &
+pid=$!
+x11_session_pids=("$pid" "${x11_session_pids[@]}")
+form1=$(window_titled "Тест") || fail "the installed program showed no window"
+wmctrl -i -c "$form1"
+wait "$pid" || fail "the installed program ended with exit code $?"
+echo "PASS: the package installs its files, passes lintian and its program starts"
