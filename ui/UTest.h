@@ -32,6 +32,9 @@ public:
     // before the window is used.
     void setResultWindow(TForm2 *resultWindow);
 
+    // The state of the test behind the window, for reading.
+    const quiz::QuizFlow &quiz() const { return m_quiz; }
+
 private slots:
     void SpeedButton1Click();
     void SpeedButton2Click();

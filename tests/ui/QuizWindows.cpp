@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 QuizWindows::QuizWindows()
@@ -105,6 +106,16 @@ void QuizWindows::answer(unsigned number, unsigned k) const
     clickOk();
 }
 
+int QuizWindows::runTheProgram(const std::function<void()> &action)
+{
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(stillRunning); });
+    giveUp.start(1000);
+    QTimer::singleShot(0, qApp, action);
+    return QCoreApplication::exec();
+}
+
 QStringList rowsOf(const QListWidget *list)
 {
     QStringList rows;
@@ -113,9 +124,25 @@ QStringList rowsOf(const QListWidget *list)
     return rows;
 }
 
+namespace {
+
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// Qt's offscreen platform cannot raise a window and says so each time the
+// result window is shown; every other message goes through.
+void dropOffscreenRaiseWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support raise()"))
+        defaultMessageHandler(type, context, message);
+}
+
+} // namespace
+
 void QuizWindowsTest::initTestCase()
 {
     useProgramStyle();
+    if (!defaultMessageHandler)
+        defaultMessageHandler = qInstallMessageHandler(dropOffscreenRaiseWarning);
 }
 
 void QuizWindowsTest::init()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 QT_BEGIN_NAMESPACE
@@ -47,6 +48,12 @@ public:
     void clickVariant(unsigned k) const;
     void clickOk() const;
     void answer(unsigned number, unsigned k) const;
+
+    // Runs the application's event loop as the program does, with `action`
+    // done first inside it, and returns its exit code, or stillRunning if
+    // nothing ended it within a second.
+    static int runTheProgram(const std::function<void()> &action);
+    static constexpr int stillRunning = 42;
 
     static QString variantName(unsigned k);
     static QString questionButtonName(unsigned number);

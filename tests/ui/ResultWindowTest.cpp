@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -47,25 +46,11 @@ private slots:
     void everyGradeCaptionFitsTheWindow();
 
 private:
-    // Runs the application's event loop as the program does, and returns its
-    // exit code, or stillRunning if nothing ended it within a second.
-    static int runTheProgram();
-    static constexpr int stillRunning = 42;
-
     // Takes all twelve questions: number n gets variant choices[n-1], or none.
     void takeTheTest(const std::optional<unsigned> (&choices)[12]) const;
     void takeTheTestAllRight() const;
 
 };
-
-int ResultWindowTest::runTheProgram()
-{
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(stillRunning); });
-    giveUp.start(1000);
-    return QCoreApplication::exec();
-}
 
 void ResultWindowTest::takeTheTest(const std::optional<unsigned> (&choices)[12]) const
 {
@@ -178,8 +163,7 @@ void ResultWindowTest::closingOnlyHidesItAndTheQuestionWindowGoesOn()
     takeTheTestAllRight();
     QVERIFY(form2().isVisible());
 
-    QTimer::singleShot(0, &form2(), &QWidget::close);
-    QCOMPARE(runTheProgram(), stillRunning);
+    QCOMPARE(QuizWindows::runTheProgram([this] { form2().close(); }), QuizWindows::stillRunning);
     QVERIFY(!form2().isVisible());
     QVERIFY(form1().isVisible());
     QCOMPARE(windows->resultRows().size(), 12);
@@ -213,8 +197,7 @@ void ResultWindowTest::closingTheQuestionWindowEndsTheProgram()
     takeTheTestAllRight();
     QVERIFY(form2().isVisible());
 
-    QTimer::singleShot(0, &form1(), &QWidget::close);
-    QCOMPARE(runTheProgram(), 0);
+    QCOMPARE(QuizWindows::runTheProgram([this] { form1().close(); }), 0);
 }
 
 // A line that does not fit would give the list a scroll bar.

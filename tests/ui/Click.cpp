@@ -1,0 +1,71 @@
+#include "Click.h"
+
+#include <vector>
+
+void showValue(const Click &click, std::ostream &os)
+{
+    switch (click.target) {
+    case Click::Target::QuestionButton:
+        os << "question button " << click.index;
+        break;
+    case Click::Target::UnlockedQuestionButton:
+        os << "the unlocked question button";
+        break;
+    case Click::Target::Variant:
+        os << "variant " << click.index;
+        break;
+    case Click::Target::Ok:
+        os << "Ok";
+        break;
+    case Click::Target::QuestionListRow:
+        os << "question list row " << click.index;
+        break;
+    case Click::Target::ResultListRow:
+        os << "result list row " << click.index;
+        break;
+    case Click::Target::CloseResultWindow:
+        os << "close the result window";
+        break;
+    case Click::Target::CloseQuestionWindow:
+        os << "close the question window";
+        break;
+    }
+}
+
+namespace {
+
+rc::Gen<Click> clickOn(Click::Target target, unsigned first, unsigned last)
+{
+    return rc::gen::map(rc::gen::inRange(first, last + 1), [target](unsigned index) { return Click{target, index}; });
+}
+
+rc::Gen<Click> clickOn(Click::Target target)
+{
+    return rc::gen::just(Click{target, 0});
+}
+
+} // namespace
+
+rc::Gen<Click> arbitraryClick()
+{
+    using Target = Click::Target;
+    return rc::gen::weightedOneOf<Click>({
+        {200, clickOn(Target::UnlockedQuestionButton)},
+        {60, clickOn(Target::QuestionButton, 1, 12)},
+        {150, clickOn(Target::Variant, 1, 4)},
+        {200, clickOn(Target::Ok)},
+        {30, clickOn(Target::QuestionListRow, 0, 6)},
+        {12, clickOn(Target::ResultListRow, 0, 11)},
+        {12, clickOn(Target::CloseResultWindow)},
+        // Rare, as it ends the sequence: about one in eight has it.
+        {1, clickOn(Target::CloseQuestionWindow)},
+    });
+}
+
+rc::Gen<std::vector<Click>> clickSequence(std::size_t length)
+{
+    return [length](const rc::Random &random, int size) {
+        std::vector<Click> clicks = rc::gen::container<std::vector<Click>>(length, arbitraryClick())(random, size).value();
+        return rc::shrinkable::shrinkRecur(std::move(clicks), &rc::shrink::removeChunks<std::vector<Click>>);
+    };
+}

@@ -1,0 +1,139 @@
+#include "Click.h"
+#include "QuizWindows.h"
+#include "ReferenceModel.h"
+#include "WindowsState.h"
+
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <rapidcheck.h>
+
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t clicksPerSequence = 80;
+
+void clickRow(QListWidget *list, unsigned row)
+{
+    const QRect rect = list->visualItemRect(list->item(int(row % unsigned(list->count()))));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// Does to the real windows what the click says, as a user could: a hidden
+// window cannot be clicked, and closing the question window ends the program.
+// Returns the program's exit code for that last one.
+std::optional<int> perform(const QuizWindows &windows, const ReferenceModel &model, const Click &click)
+{
+    switch (click.target) {
+    case Click::Target::QuestionButton:
+        windows.clickQuestionButton(click.index);
+        break;
+    case Click::Target::UnlockedQuestionButton:
+        windows.clickQuestionButton(model.unlockedQuestionButton());
+        break;
+    case Click::Target::Variant:
+        windows.clickVariant(click.index);
+        break;
+    case Click::Target::Ok:
+        windows.clickOk();
+        break;
+    case Click::Target::QuestionListRow:
+        if (windows.questionList()->count() > 0)
+            clickRow(windows.questionList(), click.index);
+        else
+            QTest::mouseClick(windows.questionList()->viewport(), Qt::LeftButton);
+        break;
+    case Click::Target::ResultListRow:
+        if (windows.resultWindow().isVisible() && windows.resultList()->count() > 0)
+            clickRow(windows.resultList(), click.index);
+        break;
+    case Click::Target::CloseResultWindow:
+        if (windows.resultWindow().isVisible())
+            windows.resultWindow().close();
+        break;
+    case Click::Target::CloseQuestionWindow:
+        return QuizWindows::runTheProgram([&windows] { windows.questionWindow().close(); });
+    }
+    return std::nullopt;
+}
+
+void require(bool holds, const std::string &failure)
+{
+    if (!holds)
+        RC_FAIL(failure);
+}
+
+std::string describeStep(std::size_t step, const Click &click)
+{
+    std::ostringstream os;
+    os << "after click " << step + 1 << " (";
+    showValue(click, os);
+    os << "):\n";
+    return os.str();
+}
+
+// What must hold whatever the clicks were, read from the windows and from the
+// test's state behind them.
+void checkInvariants(const WindowsState &shown, const quiz::QuizFlow &quiz, const std::string &where)
+{
+    require(shown.checkedVariantCount <= 1, where + "more than one variant is checked");
+
+    unsigned checked = 0;
+    for (unsigned n = 1; n <= 12; ++n)
+        checked += quiz.ResultLine(n).empty() ? 0 : 1;
+    const bool finished = !quiz.ResultLine(12).empty();
+    require(shown.enabledQuestionButtons.size() <= (finished ? 0 : 1), where + "too many question buttons are enabled");
+    require(quiz.RightCount() <= checked, where + "more right answers than questions checked");
+
+    if (!shown.resultRows.isEmpty()) {
+        const auto right = unsigned(shown.resultRows.filter(QRegularExpression(QStringLiteral(" - ПРАВИЛЬНО!$"))).size());
+        require(shown.gradeCaption == QStringLiteral("Оценка: %1").arg(gradeFor(right)),
+                where + "the grade does not match the result rows");
+    }
+}
+
+} // namespace
+
+class ClickSequenceTest : public QuizWindowsTest
+{
+    Q_OBJECT
+
+private slots:
+    void anySequenceOfClicksFollowsTheRules();
+};
+
+void ClickSequenceTest::anySequenceOfClicksFollowsTheRules()
+{
+    const bool passed = rc::check("any sequence of clicks on either window follows the rules", [this] {
+        const std::vector<Click> clicks = *clickSequence(clicksPerSequence);
+        // Fresh windows for each sequence, and no others, so that closing the
+        // question window is what ends the program.
+        windows = std::make_unique<QuizWindows>();
+        ReferenceModel model;
+        for (std::size_t step = 0; step < clicks.size(); ++step) {
+            const std::optional<int> exitCode = perform(*windows, model, clicks[step]);
+            model.apply(clicks[step]);
+            const std::string where = describeStep(step, clicks[step]);
+            if (model.programEnded()) {
+                RC_TAG(model.questionsChecked() == 12 ? "closed the program after the result" : "closed the program before the result");
+                require(exitCode == 0, where + "the program did not end with exit code 0");
+                return;
+            }
+
+            const WindowsState shown = WindowsState::of(*windows);
+            if (!(shown == model.expected())) {
+                std::ostringstream differences;
+                describeDifferences(shown, model.expected(), differences);
+                RC_FAIL(where + differences.str());
+            }
+            checkInvariants(shown, windows->questionWindow().quiz(), where);
+        }
+        RC_TAG(model.questionsChecked() == 12 ? "reached the result" : "ran out of clicks before the result");
+    });
+    QVERIFY(passed);
+}
+
+QTEST_MAIN(ClickSequenceTest)
+#include "ClickSequenceTest.moc"

@@ -1,0 +1,136 @@
+#include "ReferenceModel.h"
+
+#include "QuestionBank.h"
+
+namespace {
+
+const quiz::Question &question(unsigned number)
+{
+    return quiz::QuestionBank::question(number);
+}
+
+QString variantCited(unsigned number, unsigned k)
+{
+    return QStringLiteral("%1) %2").arg(k).arg(QString::fromStdString(question(number).variant(k)));
+}
+
+} // namespace
+
+unsigned gradeFor(unsigned rightAnswers)
+{
+    if (rightAnswers <= 5)
+        return 2;
+    if (rightAnswers <= 8)
+        return 3;
+    if (rightAnswers <= 10)
+        return 4;
+    return 5;
+}
+
+ReferenceModel::ReferenceModel()
+{
+    m_shown.enabledQuestionButtons = {1};
+    m_shown.gradeCaption = QStringLiteral("Оценка: ");
+}
+
+void ReferenceModel::apply(const Click &click)
+{
+    switch (click.target) {
+    case Click::Target::QuestionButton:
+        if (click.index == m_unlocked)
+            showQuestion(click.index);
+        break;
+    case Click::Target::UnlockedQuestionButton:
+        if (m_unlocked)
+            showQuestion(m_unlocked);
+        break;
+    case Click::Target::Variant:
+        m_shown.checkedVariant = click.index;
+        m_shown.checkedVariantCount = 1;
+        break;
+    case Click::Target::Ok:
+        checkAnswer();
+        break;
+    case Click::Target::QuestionListRow:
+        if (!m_shown.questionRows.isEmpty())
+            m_shown.currentQuestionRow = int(click.index % m_shown.questionRows.size());
+        break;
+    case Click::Target::ResultListRow:
+        break;
+    case Click::Target::CloseResultWindow:
+        m_shown.resultWindowShown = false;
+        break;
+    case Click::Target::CloseQuestionWindow:
+        m_programEnded = true;
+        break;
+    }
+}
+
+void ReferenceModel::showQuestion(unsigned number)
+{
+    const quiz::Question &q = question(number);
+    m_shown.questionRows.clear();
+    for (const std::string &row : q.PromptLines)
+        m_shown.questionRows << QString::fromStdString(row);
+    m_shown.currentQuestionRow = 0;
+    for (unsigned k = 1; k <= 4; ++k)
+        m_shown.variantCaptions[k - 1] = QString::fromStdString(q.variant(k));
+    if (q.ListFontSize)
+        m_shown.questionFontSize = *q.ListFontSize;
+    // Question 1 keeps a variant checked before it; every later one starts with none.
+    if (number != 1) {
+        m_shown.checkedVariant = 0;
+        m_shown.checkedVariantCount = 0;
+    }
+    m_question = number;
+    m_awaitingCheck = true;
+}
+
+void ReferenceModel::checkAnswer()
+{
+    if (m_unlocked == 0) {
+        m_shown.resultWindowShown = true;
+        return;
+    }
+    if (!m_awaitingCheck)
+        return;
+    m_awaitingCheck = false;
+
+    if (m_shown.checkedVariant == question(m_question).RightVariant)
+        ++m_rightAnswers;
+    m_verdicts[m_question - 1] = verdict(m_question);
+    ++m_questionsChecked;
+    m_unlocked = m_question < 12 ? m_question + 1 : 0;
+    m_shown.enabledQuestionButtons = m_unlocked ? QList<unsigned>{m_unlocked} : QList<unsigned>{};
+    clearQuestionArea();
+    if (m_unlocked == 0)
+        finish();
+}
+
+QString ReferenceModel::verdict(unsigned number) const
+{
+    const QString head = QStringLiteral("№%1 - ").arg(number);
+    const unsigned chosen = m_shown.checkedVariant;
+    const unsigned right = question(number).RightVariant;
+    if (chosen == 0)
+        return head + QStringLiteral("ОТВЕТ НЕ ДАН!");
+    if (chosen == right)
+        return head + QStringLiteral("ПРАВИЛЬНО!");
+    return head + QStringLiteral("НЕПРАВИЛЬНО! ДАН ОТВЕТ - %1! ВЕРНЫЙ - %2!").arg(variantCited(number, chosen), variantCited(number, right));
+}
+
+void ReferenceModel::clearQuestionArea()
+{
+    m_shown.questionRows.clear();
+    m_shown.currentQuestionRow = -1;
+    m_shown.variantCaptions = {};
+    m_shown.checkedVariant = 0;
+    m_shown.checkedVariantCount = 0;
+}
+
+void ReferenceModel::finish()
+{
+    m_shown.resultWindowShown = true;
+    m_shown.resultRows = QStringList(m_verdicts.begin(), m_verdicts.end());
+    m_shown.gradeCaption = QStringLiteral("Оценка: %1").arg(gradeFor(m_rightAnswers));
+}
