@@ -3,8 +3,9 @@
 # mouse and sees the result window open. Closes it and brings it back with Ok,
 # then closes the question window and expects the program to end with exit
 # code 0.
+# Usage: take-the-whole-test.sh PROGRAM, or a command that runs it, such as
+# valgrind with its options followed by the program.
 set -u
-program=$1
 source "$(dirname "$0")/x11-session.sh"
 
 fail() {
@@ -14,7 +15,7 @@ fail() {
 
 start_x11_session || fail "no X11 session"
 
-QT_QPA_PLATFORM=xcb "$program" &
+QT_QPA_PLATFORM=xcb "$@" &
 pid=$!
 x11_session_pids=("$pid" "${x11_session_pids[@]}")
 form1=$(window_titled "Тест") || fail "the question window did not appear"
