@@ -5,9 +5,12 @@
 // memory, allocated on the program's behalf, lives until the process ends.
 extern "C" const char *__lsan_default_suppressions()
 {
-    // D-Bus keeps the connection that Qt opens to the session bus (for the
-    // accessibility bridge and the input-method framework on X11) until exit.
-    return "leak:libdbus-1.so\n";
+    // libdbus keeps the buffer that it reads the session bus into, for the
+    // connection that Qt's accessibility bridge opens, until the process ends.
+    // Qt's D-Bus module runs that connection on a daemon thread that is never
+    // joined, so what the thread holds is lost when the program ends first.
+    return "leak:libdbus-1.so\n"
+           "leak:libQt6DBus.so\n";
 }
 
 // A report should say where the bad operation came from.

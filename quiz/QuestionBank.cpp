@@ -16,6 +16,9 @@ std::vector<std::string> joined(std::vector<std::string> head, const std::vector
     return head;
 }
 
+// The table keeps one field, or one prompt row, to a line.
+// clang-format off
+
 // Questions 8 and 9 ask about the same fragment for different N.
 const std::vector<std::string> caseFragment = {
     " Case N of",
@@ -122,6 +125,8 @@ const std::array<Question, Size> bank = {{
      1,
      12},
 }};
+
+// clang-format on
 
 } // namespace
 

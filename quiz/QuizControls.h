@@ -7,7 +7,8 @@ namespace quiz {
 // What the quiz needs of the two windows: the question list, the variant
 // buttons 1..4 and question buttons 1..12 of the question window, and the
 // result window with its list and grade label.
-class QuizControls {
+class QuizControls
+{
 public:
     virtual ~QuizControls() = default;
 

@@ -13,7 +13,8 @@ namespace quiz {
 // The test's progress: which question is shown, how answers are judged and
 // recorded, and the result once question 12 has been checked. The windows are
 // reached only through QuizControls.
-class QuizFlow {
+class QuizFlow
+{
 public:
     explicit QuizFlow(QuizControls &controls);
 

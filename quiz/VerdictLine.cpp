@@ -17,8 +17,8 @@ std::string VerdictLine(const Question &question, std::optional<unsigned> chosen
         return head + " - ОТВЕТ НЕ ДАН!";
     if (*chosenVariant == question.RightVariant)
         return head + " - ПРАВИЛЬНО!";
-    return head + " - НЕПРАВИЛЬНО! ДАН ОТВЕТ - " + variantCited(question, *chosenVariant)
-        + "! ВЕРНЫЙ - " + variantCited(question, question.RightVariant) + "!";
+    return head + " - НЕПРАВИЛЬНО! ДАН ОТВЕТ - " + variantCited(question, *chosenVariant) + "! ВЕРНЫЙ - "
+        + variantCited(question, question.RightVariant) + "!";
 }
 
 } // namespace quiz

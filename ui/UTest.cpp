@@ -6,8 +6,9 @@
 #include <array>
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
@@ -27,18 +28,54 @@ void TForm1::FormCreate()
     m_quiz.resetRightCount();
 }
 
-void TForm1::SpeedButton1Click() { m_quiz.ShowQuestion(1); }
-void TForm1::SpeedButton2Click() { m_quiz.ShowQuestion(2); }
-void TForm1::SpeedButton3Click() { m_quiz.ShowQuestion(3); }
-void TForm1::SpeedButton4Click() { m_quiz.ShowQuestion(4); }
-void TForm1::SpeedButton5Click() { m_quiz.ShowQuestion(5); }
-void TForm1::SpeedButton6Click() { m_quiz.ShowQuestion(6); }
-void TForm1::SpeedButton7Click() { m_quiz.ShowQuestion(7); }
-void TForm1::SpeedButton8Click() { m_quiz.ShowQuestion(8); }
-void TForm1::SpeedButton9Click() { m_quiz.ShowQuestion(9); }
-void TForm1::SpeedButton10Click() { m_quiz.ShowQuestion(10); }
-void TForm1::SpeedButton11Click() { m_quiz.ShowQuestion(11); }
-void TForm1::SpeedButton12Click() { m_quiz.ShowQuestion(12); }
+void TForm1::SpeedButton1Click()
+{
+    m_quiz.ShowQuestion(1);
+}
+void TForm1::SpeedButton2Click()
+{
+    m_quiz.ShowQuestion(2);
+}
+void TForm1::SpeedButton3Click()
+{
+    m_quiz.ShowQuestion(3);
+}
+void TForm1::SpeedButton4Click()
+{
+    m_quiz.ShowQuestion(4);
+}
+void TForm1::SpeedButton5Click()
+{
+    m_quiz.ShowQuestion(5);
+}
+void TForm1::SpeedButton6Click()
+{
+    m_quiz.ShowQuestion(6);
+}
+void TForm1::SpeedButton7Click()
+{
+    m_quiz.ShowQuestion(7);
+}
+void TForm1::SpeedButton8Click()
+{
+    m_quiz.ShowQuestion(8);
+}
+void TForm1::SpeedButton9Click()
+{
+    m_quiz.ShowQuestion(9);
+}
+void TForm1::SpeedButton10Click()
+{
+    m_quiz.ShowQuestion(10);
+}
+void TForm1::SpeedButton11Click()
+{
+    m_quiz.ShowQuestion(11);
+}
+void TForm1::SpeedButton12Click()
+{
+    m_quiz.ShowQuestion(12);
+}
 
 void TForm1::SpeedButton16Click()
 {
@@ -125,8 +162,17 @@ QRadioButton *TForm1::variantButton(unsigned variant) const
 
 QToolButton *TForm1::questionButton(unsigned number) const
 {
-    const std::array buttons{ui->SpeedButton1, ui->SpeedButton2, ui->SpeedButton3,  ui->SpeedButton4,
-                             ui->SpeedButton5, ui->SpeedButton6, ui->SpeedButton7,  ui->SpeedButton8,
-                             ui->SpeedButton9, ui->SpeedButton10, ui->SpeedButton11, ui->SpeedButton12};
+    const std::array buttons{ui->SpeedButton1,
+                             ui->SpeedButton2,
+                             ui->SpeedButton3,
+                             ui->SpeedButton4,
+                             ui->SpeedButton5,
+                             ui->SpeedButton6,
+                             ui->SpeedButton7,
+                             ui->SpeedButton8,
+                             ui->SpeedButton9,
+                             ui->SpeedButton10,
+                             ui->SpeedButton11,
+                             ui->SpeedButton12};
     return buttons.at(number - 1);
 }

@@ -36,5 +36,5 @@ int main(int argc, char *argv[])
     TForm2 Form2;
     Form1.setResultWindow(&Form2);
     Form1.show();
-    return application.exec();
+    return QApplication::exec();
 }

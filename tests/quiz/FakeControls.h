@@ -24,7 +24,8 @@ struct FakeUi {
 
 // Both windows as plain state, behaving as the real controls do: checking one
 // variant unchecks the others.
-class FakeControls : public quiz::QuizControls {
+class FakeControls : public quiz::QuizControls
+{
 public:
     FakeUi ui;
 

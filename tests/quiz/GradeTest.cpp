@@ -10,8 +10,15 @@ TEST(Grade, FollowsTheSchoolScaleAtEveryBoundary)
         std::uint8_t rightCount;
         unsigned grade;
     };
-    for (const auto &[rightCount, grade] : {Case{0, 2}, Case{5, 2}, Case{6, 3}, Case{8, 3}, Case{9, 4}, Case{10, 4},
-                                            Case{11, 5}, Case{12, 5}, Case{255, 5}}) {
+    for (const auto &[rightCount, grade] : {Case{0, 2},
+                                            Case{5, 2},
+                                            Case{6, 3},
+                                            Case{8, 3},
+                                            Case{9, 4},
+                                            Case{10, 4},
+                                            Case{11, 5},
+                                            Case{12, 5},
+                                            Case{255, 5}}) {
         SCOPED_TRACE("right answers: " + std::to_string(rightCount));
         EXPECT_EQ(quiz::Grade(rightCount), grade);
     }

@@ -9,7 +9,8 @@
 
 namespace {
 
-class QuizFlowTest : public ::testing::Test {
+class QuizFlowTest : public ::testing::Test
+{
 protected:
     // Shows question n, checks variant k if one is given, and clicks Ok.
     void answer(unsigned number, std::optional<unsigned> variant)

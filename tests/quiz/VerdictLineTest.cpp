@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,7 +15,7 @@ struct Case {
     std::string line;
 };
 
-const Case cases[] = {
+const std::vector<Case> cases = {
     {1, 4, "№1 - ПРАВИЛЬНО!"},
     {1, 1, "№1 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 1) Real! ВЕРНЫЙ - 4) Nat!"},
     {4, 3, "№4 - ПРАВИЛЬНО!"},

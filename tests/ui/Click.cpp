@@ -65,7 +65,8 @@ rc::Gen<Click> arbitraryClick()
 rc::Gen<std::vector<Click>> clickSequence(std::size_t length)
 {
     return [length](const rc::Random &random, int size) {
-        std::vector<Click> clicks = rc::gen::container<std::vector<Click>>(length, arbitraryClick())(random, size).value();
+        std::vector<Click> clicks
+            = rc::gen::container<std::vector<Click>>(length, arbitraryClick())(random, size).value();
         return rc::shrinkable::shrinkRecur(std::move(clicks), &rc::shrink::removeChunks<std::vector<Click>>);
     };
 }

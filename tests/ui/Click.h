@@ -7,14 +7,14 @@
 // One thing a user can do to the program's windows with the mouse.
 struct Click {
     enum class Target {
-        QuestionButton,        // SpeedButton<index>, whether enabled or not
+        QuestionButton,         // SpeedButton<index>, whether enabled or not
         UnlockedQuestionButton, // whichever question button the rules have unlocked
-        Variant,               // RB<index>
+        Variant,                // RB<index>
         Ok,
-        QuestionListRow,       // row <index> of the question list, if it has one
-        ResultListRow,         // row <index> of the result list, if it is shown
+        QuestionListRow, // row <index> of the question list, if it has one
+        ResultListRow,   // row <index> of the result list, if it is shown
         CloseResultWindow,
-        CloseQuestionWindow,   // ends the program
+        CloseQuestionWindow, // ends the program
     };
 
     Target target = Target::Ok;

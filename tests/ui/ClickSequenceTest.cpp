@@ -88,7 +88,8 @@ void checkInvariants(const WindowsState &shown, const quiz::QuizFlow &quiz, cons
     require(quiz.RightCount() <= checked, where + "more right answers than questions checked");
 
     if (!shown.resultRows.isEmpty()) {
-        const auto right = unsigned(shown.resultRows.filter(QRegularExpression(QStringLiteral(" - ПРАВИЛЬНО!$"))).size());
+        const auto right
+            = unsigned(shown.resultRows.filter(QRegularExpression(QStringLiteral(" - ПРАВИЛЬНО!$"))).size());
         require(shown.gradeCaption == QStringLiteral("Оценка: %1").arg(gradeFor(right)),
                 where + "the grade does not match the result rows");
     }
@@ -117,7 +118,8 @@ void ClickSequenceTest::anySequenceOfClicksFollowsTheRules()
             model.apply(clicks[step]);
             const std::string where = describeStep(step, clicks[step]);
             if (model.programEnded()) {
-                RC_TAG(model.questionsChecked() == 12 ? "closed the program after the result" : "closed the program before the result");
+                RC_TAG(model.questionsChecked() == 12 ? "closed the program after the result"
+                                                      : "closed the program before the result");
                 require(exitCode == 0, where + "the program did not end with exit code 0");
                 return;
             }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 
@@ -73,12 +74,14 @@ private slots:
 
 private:
     template<typename Widget>
-    Widget *control(const QString &name) const { return windows->questionControl<Widget>(name); }
+    Widget *control(const QString &name) const
+    {
+        return windows->questionControl<Widget>(name);
+    }
     QListWidget *questionList() const { return windows->questionList(); }
     QRadioButton *variant(unsigned k) const { return windows->variant(k); }
     QToolButton *questionButton(unsigned n) const { return windows->questionButton(n); }
     QToolButton *okButton() const { return windows->okButton(); }
-
 };
 
 void QuestionWindowTest::windowIsFixedInSizeAndPlace()
@@ -111,10 +114,10 @@ void QuestionWindowTest::controlsSitWhereTheyBelong_data()
     QTest::newRow("RB4") << "GroupBox2" << QRect(260, 24, 65, 17);
     QTest::newRow("GroupBox3") << "GroupBox2" << QRect(344, 9, 89, 41);
     QTest::newRow("SpeedButton16") << "GroupBox3" << QRect(11, 13, 70, 22);
-    const int lefts[] = {64, 90, 114, 138, 162, 186, 210, 234, 258, 282, 306, 330};
+    const std::array<int, 12> lefts = {64, 90, 114, 138, 162, 186, 210, 234, 258, 282, 306, 330};
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
         const QByteArray name = QuizWindows::questionButtonName(n).toLatin1();
-        QTest::newRow(name.constData()) << "GroupBox1" << QRect(lefts[n - 1], 16, 26, 25);
+        QTest::newRow(name.constData()) << "GroupBox1" << QRect(lefts.at(n - 1), 16, 26, 25);
     }
 }
 
@@ -236,11 +239,11 @@ void QuestionWindowTest::aVariantCheckedBeforeQuestionOneStaysChecked()
 
 void QuestionWindowTest::eachQuestionShowsInItsFontSize()
 {
-    const int sizes[] = {12, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
+    const std::array<int, 12> sizes = {12, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
         windows->clickQuestionButton(n);
         const QFont font = questionList()->font();
-        QCOMPARE(font.pointSize(), sizes[n - 1]);
+        QCOMPARE(font.pointSize(), sizes.at(n - 1));
         QVERIFY(font.bold());
         QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(windowFontFamily));
         windows->clickOk();
@@ -273,7 +276,8 @@ void QuestionWindowTest::everyCaptionFitsItsControl()
         for (unsigned k = 1; k <= 4; ++k) {
             QRadioButton *button = variant(k);
             button->setText(QString::fromStdString(quiz::QuestionBank::question(n).variant(k)));
-            const QString where = QStringLiteral("question %1, %2 \"%3\"").arg(n).arg(QuizWindows::variantName(k), button->text());
+            const QString where
+                = QStringLiteral("question %1, %2 \"%3\"").arg(n).arg(QuizWindows::variantName(k), button->text());
             QVERIFY2(captionFitsBesideIndicator(button), qPrintable(where));
         }
     }
@@ -296,7 +300,8 @@ void QuestionWindowTest::everyPromptRowFitsTheList()
 // pixels. The fit checks above, run at that scale, see that no caption is cut.
 void QuestionWindowTest::bothWindowsDrawAtTheScreensScale()
 {
-    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    const qreal scale
+        = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     form2().show();
     for (QWidget *window : std::initializer_list<QWidget *>{&form1(), &form2()}) {
         const QPixmap picture = window->grab();

@@ -29,9 +29,15 @@ public:
     TForm2 &resultWindow() const { return *m_form2; }
 
     template<typename Widget>
-    Widget *questionControl(const QString &name) const { return control<Widget>(*m_form1, name); }
+    Widget *questionControl(const QString &name) const
+    {
+        return control<Widget>(*m_form1, name);
+    }
     template<typename Widget>
-    Widget *resultControl(const QString &name) const { return control<Widget>(*m_form2, name); }
+    Widget *resultControl(const QString &name) const
+    {
+        return control<Widget>(*m_form2, name);
+    }
 
     QListWidget *questionList() const;
     QRadioButton *variant(unsigned k) const;

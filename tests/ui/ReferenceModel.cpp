@@ -116,7 +116,9 @@ QString ReferenceModel::verdict(unsigned number) const
         return head + QStringLiteral("ОТВЕТ НЕ ДАН!");
     if (chosen == right)
         return head + QStringLiteral("ПРАВИЛЬНО!");
-    return head + QStringLiteral("НЕПРАВИЛЬНО! ДАН ОТВЕТ - %1! ВЕРНЫЙ - %2!").arg(variantCited(number, chosen), variantCited(number, right));
+    return head
+        + QStringLiteral("НЕПРАВИЛЬНО! ДАН ОТВЕТ - %1! ВЕРНЫЙ - %2!")
+              .arg(variantCited(number, chosen), variantCited(number, right));
 }
 
 void ReferenceModel::clearQuestionArea()

@@ -8,16 +8,19 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 namespace {
 
-const unsigned rightVariants[] = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
+const std::array<unsigned, 12> rightVariants = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
+
+using Choices = std::array<std::optional<unsigned>, 12>;
 
 unsigned rightVariant(unsigned number)
 {
-    return rightVariants[number - 1];
+    return rightVariants.at(number - 1);
 }
 
 unsigned aWrongVariant(unsigned number)
@@ -47,16 +50,15 @@ private slots:
 
 private:
     // Takes all twelve questions: number n gets variant choices[n-1], or none.
-    void takeTheTest(const std::optional<unsigned> (&choices)[12]) const;
+    void takeTheTest(const Choices &choices) const;
     void takeTheTestAllRight() const;
-
 };
 
-void ResultWindowTest::takeTheTest(const std::optional<unsigned> (&choices)[12]) const
+void ResultWindowTest::takeTheTest(const Choices &choices) const
 {
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
         windows->clickQuestionButton(n);
-        if (const std::optional<unsigned> k = choices[n - 1])
+        if (const std::optional<unsigned> k = choices.at(n - 1))
             windows->clickVariant(*k);
         windows->clickOk();
     }
@@ -149,9 +151,9 @@ void ResultWindowTest::theGradeFollowsTheRightAnswers()
     QFETCH(unsigned, rightAnswers);
     QFETCH(QString, caption);
 
-    std::optional<unsigned> choices[12];
+    Choices choices;
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        choices[n - 1] = n > quiz::QuestionBank::Size - rightAnswers ? rightVariant(n) : aWrongVariant(n);
+        choices.at(n - 1) = n > quiz::QuestionBank::Size - rightAnswers ? rightVariant(n) : aWrongVariant(n);
     takeTheTest(choices);
 
     QCOMPARE(windows->gradeLabel()->text(), caption);
@@ -206,9 +208,9 @@ void ResultWindowTest::everyPossibleVerdictFitsTheList()
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
         for (unsigned k = 0; k <= 4; ++k) {
             windows = std::make_unique<QuizWindows>();
-            std::optional<unsigned> choices[12];
+            Choices choices;
             if (k > 0)
-                choices[n - 1] = k;
+                choices.at(n - 1) = k;
             takeTheTest(choices);
 
             QListWidget *list = windows->resultList();
