@@ -25,17 +25,17 @@ answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
     answer_question "$form1" "$n" "${answers[$n - 1]}"
 done
-form2=$(window_titled "Результат" 10) || fail "the result window did not open after question 12"
+form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
 
 # Closing the result window only hides it; Ok brings it back.
 wmctrl -i -c "$form2"
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "the result window stayed open"
+wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "the result window stayed open"
 kill -0 "$pid" 2>/dev/null || fail "closing the result window ended the program"
 click_ok "$form1"
-window_titled "Результат" 10 >/dev/null || fail "Ok did not bring the result window back"
+window_titled "Результат" 30 >/dev/null || fail "Ok did not bring the result window back"
 
 wmctrl -i -c "$form1"
-wait_for 10 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
+wait_for 30 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"

@@ -5,9 +5,10 @@
 x11_session_dir=$(mktemp -d)
 x11_session_pids=()
 
-# Runs a command until it succeeds, for at most the given seconds.
+# Runs a command until it succeeds, for at most the given seconds, times
+# X11_SESSION_PATIENCE for a program that runs slowly (under valgrind, say).
 wait_for() {
-    local deadline=$((SECONDS + $1))
+    local deadline=$((SECONDS + $1 * ${X11_SESSION_PATIENCE:-1}))
     shift
     until "$@" >/dev/null 2>&1; do
         ((SECONDS < deadline)) || return 1
@@ -40,7 +41,7 @@ start_x11_session() {
 
 # The id of the shown window with exactly this title, once it is mapped.
 window_titled() {
-    wait_for "${2:-20}" xdotool search --onlyvisible --name "^$1\$" || return 1
+    wait_for "${2:-60}" xdotool search --onlyvisible --name "^$1\$" || return 1
     xdotool search --onlyvisible --name "^$1\$" | head -n 1
 }
 
