@@ -111,7 +111,11 @@ void TForm1::setQuestionFontSize(int pointSize)
 
 void TForm1::setVariantCaption(unsigned variant, const std::string &caption)
 {
-    variantButton(variant)->setText(QString::fromStdString(caption));
+    QRadioButton *button = variantButton(variant);
+    button->setText(QString::fromStdString(caption));
+    // A screen reader names a variant by its caption, or by its number while
+    // it has none.
+    button->setAccessibleName(caption.empty() ? QStringLiteral("Вариант %1").arg(variant) : QString());
 }
 
 void TForm1::setVariantChecked(unsigned variant, bool checked)
@@ -142,6 +146,8 @@ void TForm1::showResultWindow()
 {
     m_resultWindow->show();
     m_resultWindow->raise();
+    // Keyboard focus follows, so Escape closes it and a screen reader reads it.
+    m_resultWindow->activateWindow();
 }
 
 void TForm1::addResultRow(const std::string &row)

@@ -2,6 +2,8 @@
 
 #include "ui_Unit2.h"
 
+#include <QKeyEvent>
+
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -26,4 +28,13 @@ void TForm2::setGradeCaption(const QString &caption)
     // The grade label grows to the right from its left edge to fit its text.
     ui->Label1->setText(caption);
     ui->Label1->adjustSize();
+}
+
+// Escape closes the window as its close box does, which only hides it.
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -23,6 +23,9 @@ public:
     void addResultRow(const QString &row);
     void setGradeCaption(const QString &caption);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TForm2> ui;
 };

@@ -90,7 +90,7 @@ protected:
 
     std::unique_ptr<QuizWindows> windows;
 
-private slots:
+protected slots:
     void initTestCase();
     void init();
     void cleanup();

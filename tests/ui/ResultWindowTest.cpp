@@ -1,3 +1,4 @@
+#include "MixedRun.h"
 #include "QuestionBank.h"
 #include "QuizWindows.h"
 
@@ -107,27 +108,13 @@ void ResultWindowTest::fontsFollowTheDesign()
 
 void ResultWindowTest::aMixedRunListsEachVerdictAndTheGrade()
 {
-    takeTheTest({4, 1, std::nullopt, 3, 2, 4, std::nullopt, 1, 3, 1, 3, 4});
+    takeTheTest(MixedRun::choices);
 
     QVERIFY(form2().isVisible());
     QVERIFY(!form2().isModal());
     QVERIFY(form1().isVisible());
-    const QStringList expected = {
-        QStringLiteral("№1 - ПРАВИЛЬНО!"),
-        QStringLiteral("№2 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 1) 110! ВЕРНЫЙ - 2) 120!"),
-        QStringLiteral("№3 - ОТВЕТ НЕ ДАН!"),
-        QStringLiteral("№4 - ПРАВИЛЬНО!"),
-        QStringLiteral("№5 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 2) readkey()! ВЕРНЫЙ - 1) writeln()!"),
-        QStringLiteral("№6 - ПРАВИЛЬНО!"),
-        QStringLiteral("№7 - ОТВЕТ НЕ ДАН!"),
-        QStringLiteral("№8 - ПРАВИЛЬНО!"),
-        QStringLiteral("№9 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) 81! ВЕРНЫЙ - 4) 0!"),
-        QStringLiteral("№10 - ПРАВИЛЬНО!"),
-        QStringLiteral("№11 - ПРАВИЛЬНО!"),
-        QStringLiteral("№12 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 4) 90000! ВЕРНЫЙ - 1) 4!"),
-    };
-    QCOMPARE(windows->resultRows(), expected);
-    QCOMPARE(windows->gradeLabel()->text(), QStringLiteral("Оценка: 3"));
+    QCOMPARE(windows->resultRows(), MixedRun::resultRows);
+    QCOMPARE(windows->gradeLabel()->text(), MixedRun::gradeCaption);
 }
 
 void ResultWindowTest::theGradeFollowsTheRightAnswers_data()

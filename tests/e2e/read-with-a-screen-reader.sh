@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Starts the program in a real X11 window on a private session bus with the
+# accessibility bus running, and reads it over AT-SPI as a screen reader does.
+set -u
+program=$1
+here="$(cd "$(dirname "$0")" && pwd)"
+
+if [ -z "${SCREEN_READER_SESSION:-}" ]; then
+    SCREEN_READER_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+source "$here/x11-session.sh"
+start_x11_session || { echo "FAIL: no X11 session" >&2; exit 1; }
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+x11_session_pids+=($!)
+
+# Qt speaks to the accessibility bus whether or not a screen reader asked.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
+x11_session_pids=("$!" "${x11_session_pids[@]}")
+window_titled "Тест" >/dev/null || { echo "FAIL: the question window did not appear" >&2; exit 1; }
+
+/usr/bin/python3 "$here/read-the-question-window.py"

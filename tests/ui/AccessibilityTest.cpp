@@ -1,0 +1,264 @@
+#include "MixedRun.h"
+#include "QuizWindows.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface)
+        qFatal("%s has no accessible interface", qPrintable(object->objectName()));
+    return interface;
+}
+
+QString nameOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+const std::array<unsigned, 12> rightVariants = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
+
+} // namespace
+
+class AccessibilityTest : public QuizWindowsTest
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void theStartAsAScreenReaderSeesIt();
+    void aShownQuestionAsAScreenReaderSeesIt();
+    void theResultAsAScreenReaderSeesIt();
+
+    void tabFollowsTheWindowsOrderAndSkipsLockedQuestions();
+    void theFocusedControlIsDrawnSo();
+    void theWholeTestCanBeTakenWithTheKeyboardAlone();
+    void escapeHidesTheResultWindow();
+
+private:
+    // Sends a key where the keyboard focus is, as a keyboard does.
+    static void press(Qt::Key key);
+    static QWidget *focused() { return QApplication::focusWidget(); }
+    // Presses Tab until the focus reaches `target`; fails after a round of the window.
+    void tabTo(QWidget *target) const;
+    void answerWithTheKeyboard(unsigned number, std::optional<unsigned> variant) const;
+    void chooseWithTheKeyboard(unsigned variant) const;
+};
+
+void AccessibilityTest::init()
+{
+    QuizWindowsTest::init();
+    form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1()));
+}
+
+void AccessibilityTest::press(Qt::Key key)
+{
+    QWidget *target = focused();
+    if (!target)
+        qFatal("nothing has the keyboard focus");
+    QTest::keyClick(target, key);
+}
+
+void AccessibilityTest::tabTo(QWidget *target) const
+{
+    for (int presses = 0; presses < 20 && focused() != target; ++presses)
+        press(Qt::Key_Tab);
+    QVERIFY2(focused() == target, qPrintable(target->objectName() + QStringLiteral(" never got the focus")));
+}
+
+// Shows the question, chooses the variant if there is one, and presses Ok.
+void AccessibilityTest::answerWithTheKeyboard(unsigned number, std::optional<unsigned> variant) const
+{
+    tabTo(windows->questionButton(number));
+    press(Qt::Key_Space);
+    if (variant)
+        chooseWithTheKeyboard(*variant);
+    tabTo(windows->okButton());
+    press(Qt::Key_Space);
+}
+
+void AccessibilityTest::chooseWithTheKeyboard(unsigned variant) const
+{
+    // The variants are one stop, entered at the one chosen last: Space checks
+    // it and the arrow keys move the check along.
+    for (int presses = 0; presses < 20 && !qobject_cast<QRadioButton *>(focused()); ++presses)
+        press(Qt::Key_Tab);
+    const auto *entered = qobject_cast<QRadioButton *>(focused());
+    QVERIFY2(entered, "no variant got the focus");
+    press(Qt::Key_Space);
+    const unsigned at = entered->objectName().mid(2).toUInt();
+    for (unsigned k = at; k < variant; ++k)
+        press(Qt::Key_Right);
+    for (unsigned k = at; k > variant; --k)
+        press(Qt::Key_Left);
+    QVERIFY(windows->variant(variant)->isChecked());
+}
+
+void AccessibilityTest::theStartAsAScreenReaderSeesIt()
+{
+    QCOMPARE(nameOf(&form1()), QStringLiteral("Тест"));
+
+    QAccessibleInterface *list = accessible(windows->questionList());
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Текст вопроса"));
+    QCOMPARE(list->childCount(), 0);
+    QVERIFY(list->state().focused);
+
+    for (unsigned n = 1; n <= 12; ++n) {
+        QAccessibleInterface *button = accessible(windows->questionButton(n));
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Вопрос %1").arg(n));
+        QCOMPARE(bool(button->state().disabled), n != 1);
+    }
+    for (unsigned k = 1; k <= 4; ++k) {
+        QAccessibleInterface *variant = accessible(windows->variant(k));
+        QCOMPARE(variant->role(), QAccessible::RadioButton);
+        QCOMPARE(variant->text(QAccessible::Name), QStringLiteral("Вариант %1").arg(k));
+        QVERIFY(variant->state().checkable);
+        QVERIFY(!variant->state().checked);
+    }
+    QAccessibleInterface *ok = accessible(windows->okButton());
+    QCOMPARE(ok->role(), QAccessible::Button);
+    QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("Ok: проверить ответ"));
+    QVERIFY(!ok->state().disabled);
+
+    // Qt would name a group box inside another by the outer one's title.
+    for (const auto &[box, name] : {std::pair{"GB_BASE", "Вопрос"},
+                                    std::pair{"GroupBox1", "Вопросы"},
+                                    std::pair{"GroupBox2", "Варианты"},
+                                    std::pair{"GroupBox3", "Проверка ответа"}})
+        QCOMPARE(nameOf(windows->questionControl<QWidget>(QString::fromLatin1(box))), QString::fromUtf8(name));
+    QVERIFY(accessible(&form2())->state().invisible);
+}
+
+void AccessibilityTest::aShownQuestionAsAScreenReaderSeesIt()
+{
+    windows->clickQuestionButton(1);
+    windows->clickVariant(4);
+
+    QAccessibleInterface *list = accessible(windows->questionList());
+    QCOMPARE(list->childCount(), 1);
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Какой тип не существует в Паскале?"));
+    const std::array<QString, 4> captions
+        = {QStringLiteral("Real"), QStringLiteral("Boolean"), QStringLiteral("Integer"), QStringLiteral("Nat")};
+    for (unsigned k = 1; k <= 4; ++k) {
+        QAccessibleInterface *variant = accessible(windows->variant(k));
+        QCOMPARE(variant->text(QAccessible::Name), captions.at(k - 1));
+        QCOMPARE(bool(variant->state().checked), k == 4);
+    }
+
+    // Emptied again, the variants go back to their numbers.
+    windows->clickOk();
+    QCOMPARE(nameOf(windows->variant(4)), QStringLiteral("Вариант 4"));
+    QVERIFY(accessible(windows->questionButton(1))->state().disabled);
+    QVERIFY(!accessible(windows->questionButton(2))->state().disabled);
+}
+
+void AccessibilityTest::theResultAsAScreenReaderSeesIt()
+{
+    for (unsigned n = 1; n <= 12; ++n)
+        windows->answer(n, rightVariants.at(n - 1));
+
+    QCOMPARE(nameOf(&form2()), QStringLiteral("Результат"));
+    QVERIFY(!accessible(&form2())->state().invisible);
+
+    QAccessibleInterface *list = accessible(windows->resultList());
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Итоги по вопросам"));
+    QCOMPARE(list->childCount(), 12);
+    QCOMPARE(list->child(10)->text(QAccessible::Name), QStringLiteral("№11 - ПРАВИЛЬНО!"));
+
+    QAccessibleInterface *grade = accessible(windows->gradeLabel());
+    QCOMPARE(grade->role(), QAccessible::StaticText);
+    QCOMPARE(grade->text(QAccessible::Name), QStringLiteral("Оценка: 5"));
+    for (unsigned n = 1; n <= 12; ++n)
+        QVERIFY(accessible(windows->questionButton(n))->state().disabled);
+}
+
+void AccessibilityTest::tabFollowsTheWindowsOrderAndSkipsLockedQuestions()
+{
+    const auto tabRound = [] {
+        QStringList order;
+        for (int presses = 0; presses < 4; ++presses) {
+            order << focused()->objectName();
+            press(Qt::Key_Tab);
+        }
+        return order;
+    };
+    QCOMPARE(tabRound(), (QStringList{"ListBox1", "SpeedButton1", "RB1", "SpeedButton16"}));
+    QCOMPARE(focused()->objectName(), QStringLiteral("ListBox1"));
+
+    // The variants are entered at the one chosen last.
+    windows->answer(1, 3);
+    windows->questionList()->setFocus();
+    QCOMPARE(tabRound(), (QStringList{"ListBox1", "SpeedButton2", "RB3", "SpeedButton16"}));
+
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused()->objectName(), QStringLiteral("SpeedButton16"));
+}
+
+// Once Tab is used, the control with the focus must look different from how
+// it looks without it, even the empty list and the variants without captions.
+void AccessibilityTest::theFocusedControlIsDrawnSo()
+{
+    for (int presses = 0; presses < 4; ++presses)
+        press(Qt::Key_Tab);
+    for (int presses = 0; presses < 4; ++presses) {
+        QWidget *control = focused();
+        const QImage with = control->grab().toImage();
+        press(Qt::Key_Tab);
+        QVERIFY(!control->hasFocus());
+        const QImage without = control->grab().toImage();
+        QVERIFY2(with != without, qPrintable(control->objectName()));
+    }
+}
+
+void AccessibilityTest::theWholeTestCanBeTakenWithTheKeyboardAlone()
+{
+    for (unsigned n = 1; n <= 12 && !QTest::currentTestFailed(); ++n)
+        answerWithTheKeyboard(n, MixedRun::choices.at(n - 1));
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(form2().isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&form2()));
+    QCOMPARE(windows->resultRows(), MixedRun::resultRows);
+    QCOMPARE(windows->gradeLabel()->text(), MixedRun::gradeCaption);
+
+    // Escape puts the result away; back in the question window, Ok brings it back.
+    press(Qt::Key_Escape);
+    QVERIFY(!form2().isVisible());
+    form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1()));
+    tabTo(windows->okButton());
+    press(Qt::Key_Space);
+    QVERIFY(form2().isVisible());
+    QCOMPARE(windows->resultRows(), MixedRun::resultRows);
+}
+
+void AccessibilityTest::escapeHidesTheResultWindow()
+{
+    for (unsigned n = 1; n <= 12; ++n)
+        windows->answer(n, rightVariants.at(n - 1));
+    QVERIFY(QTest::qWaitForWindowActive(&form2()));
+
+    QTest::keyClick(windows->resultList(), Qt::Key_Escape);
+    QVERIFY(!form2().isVisible());
+    QVERIFY(form1().isVisible());
+    QCOMPARE(windows->resultRows().size(), 12);
+    QCOMPARE(QuizWindows::runTheProgram([] {}), QuizWindows::stillRunning);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
