@@ -1,0 +1,12 @@
+// The floor that the program's start-up and memory are measured against: what
+// any Qt 6 Widgets program pays to show a window with one line of text.
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QLabel label(QStringLiteral("Тест"));
+    label.show();
+    return QApplication::exec();
+}

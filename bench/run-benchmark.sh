@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the benchmark on a private Xvfb display with no window manager: start-up
+# and peak memory of the program against the floor, alternating runs, then the
+# time its clicks take. --quick runs a few rounds only, to see that it works.
+# Usage: run-benchmark.sh [--quick] BUILD-DIR
+set -euo pipefail
+
+startup_runs=15 click_runs=200
+if [ "${1:-}" = "--quick" ]; then
+    startup_runs=2 click_runs=2
+    shift
+fi
+build=$1
+
+display_file=$(mktemp)
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$display_file" "$runtime"' EXIT
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$display_file")" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb
+
+echo "== Start-up and memory: the program against a window with one label, $startup_runs runs each"
+"$build/bench/startup-benchmark" "$startup_runs" "$build/ui/pascal-quiz" "$build/bench/floor-window"
+echo "== Clicks through the real widgets, $click_runs whole tests"
+"$build/bench/click-latency" "$click_runs"
