@@ -2,6 +2,10 @@
 # window manager, and mouse clicks at the question window's coordinates.
 # Source it, then call start_x11_session; everything stops when the shell exits.
 
+# Window titles are Russian: xdotool matches them only in a UTF-8 locale, and
+# a bare machine or CI may have none set.
+export LC_ALL=C.UTF-8
+
 x11_session_dir=$(mktemp -d)
 x11_session_pids=()
 
