@@ -5,7 +5,7 @@
 # Usage: run-benchmark.sh [--quick] BUILD-DIR
 set -euo pipefail
 
-startup_runs=15 click_runs=200
+startup_runs=30 click_runs=200
 if [ "${1:-}" = "--quick" ]; then
     startup_runs=2 click_runs=2
     shift

@@ -12,6 +12,10 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    // A pressed button repaints at once; painting its own background spares
+    // the group boxes beneath it, which lay out their titles at every paint.
+    for (QToolButton *button : findChildren<QToolButton *>())
+        button->setAutoFillBackground(true);
     move(394, 285);
     FormCreate();
 }
