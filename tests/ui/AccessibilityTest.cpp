@@ -26,8 +26,6 @@ QString nameOf(QObject *object)
     return accessible(object)->text(QAccessible::Name);
 }
 
-const std::array<unsigned, 12> rightVariants = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
-
 } // namespace
 
 class AccessibilityTest : public QuizWindowsTest
@@ -168,8 +166,7 @@ void AccessibilityTest::aShownQuestionAsAScreenReaderSeesIt()
 
 void AccessibilityTest::theResultAsAScreenReaderSeesIt()
 {
-    for (unsigned n = 1; n <= 12; ++n)
-        windows->answer(n, rightVariants.at(n - 1));
+    windows->answerAllRight();
 
     QCOMPARE(nameOf(&form2()), QStringLiteral("Результат"));
     QVERIFY(!accessible(&form2())->state().invisible);
@@ -249,8 +246,7 @@ void AccessibilityTest::theWholeTestCanBeTakenWithTheKeyboardAlone()
 
 void AccessibilityTest::escapeHidesTheResultWindow()
 {
-    for (unsigned n = 1; n <= 12; ++n)
-        windows->answer(n, rightVariants.at(n - 1));
+    windows->answerAllRight();
     QVERIFY(QTest::qWaitForWindowActive(&form2()));
 
     QTest::keyClick(windows->resultList(), Qt::Key_Escape);

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
+
 QuizWindows::QuizWindows()
     : m_form2(std::make_unique<TForm2>())
     , m_form1(std::make_unique<TForm1>())
@@ -104,6 +106,18 @@ void QuizWindows::answer(unsigned number, unsigned k) const
     clickQuestionButton(number);
     clickVariant(k);
     clickOk();
+}
+
+void QuizWindows::answerAllRight() const
+{
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
+        answer(n, rightVariant(n));
+}
+
+unsigned QuizWindows::rightVariant(unsigned number)
+{
+    static constexpr std::array<unsigned, 12> key = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
+    return key.at(number - 1);
 }
 
 int QuizWindows::runTheProgram(const std::function<void()> &action)

@@ -15,18 +15,11 @@
 
 namespace {
 
-const std::array<unsigned, 12> rightVariants = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
-
 using Choices = std::array<std::optional<unsigned>, 12>;
-
-unsigned rightVariant(unsigned number)
-{
-    return rightVariants.at(number - 1);
-}
 
 unsigned aWrongVariant(unsigned number)
 {
-    return rightVariant(number) % 4 + 1;
+    return QuizWindows::rightVariant(number) % 4 + 1;
 }
 
 } // namespace
@@ -52,7 +45,6 @@ private slots:
 private:
     // Takes all twelve questions: number n gets variant choices[n-1], or none.
     void takeTheTest(const Choices &choices) const;
-    void takeTheTestAllRight() const;
 };
 
 void ResultWindowTest::takeTheTest(const Choices &choices) const
@@ -63,12 +55,6 @@ void ResultWindowTest::takeTheTest(const Choices &choices) const
             windows->clickVariant(*k);
         windows->clickOk();
     }
-}
-
-void ResultWindowTest::takeTheTestAllRight() const
-{
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        windows->answer(n, rightVariant(n));
 }
 
 void ResultWindowTest::startsHiddenAndEmptyInItsDesignedPlace()
@@ -140,7 +126,8 @@ void ResultWindowTest::theGradeFollowsTheRightAnswers()
 
     Choices choices;
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        choices.at(n - 1) = n > quiz::QuestionBank::Size - rightAnswers ? rightVariant(n) : aWrongVariant(n);
+        choices.at(n - 1)
+            = n > quiz::QuestionBank::Size - rightAnswers ? QuizWindows::rightVariant(n) : aWrongVariant(n);
     takeTheTest(choices);
 
     QCOMPARE(windows->gradeLabel()->text(), caption);
@@ -149,7 +136,7 @@ void ResultWindowTest::theGradeFollowsTheRightAnswers()
 
 void ResultWindowTest::closingOnlyHidesItAndTheQuestionWindowGoesOn()
 {
-    takeTheTestAllRight();
+    windows->answerAllRight();
     QVERIFY(form2().isVisible());
 
     QCOMPARE(QuizWindows::runTheProgram([this] { form2().close(); }), QuizWindows::stillRunning);
@@ -164,7 +151,7 @@ void ResultWindowTest::closingOnlyHidesItAndTheQuestionWindowGoesOn()
 
 void ResultWindowTest::okAfterTheLastQuestionShowsItAgainUnchanged()
 {
-    takeTheTestAllRight();
+    windows->answerAllRight();
     const QStringList rows = windows->resultRows();
     QVERIFY(form2().close());
 
@@ -183,7 +170,7 @@ void ResultWindowTest::okAfterTheLastQuestionShowsItAgainUnchanged()
 // The result window, still shown, must not keep the program alive.
 void ResultWindowTest::closingTheQuestionWindowEndsTheProgram()
 {
-    takeTheTestAllRight();
+    windows->answerAllRight();
     QVERIFY(form2().isVisible());
 
     QCOMPARE(QuizWindows::runTheProgram([this] { form1().close(); }), 0);
