@@ -12,14 +12,9 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 build=$1
 
-display_file=$(mktemp)
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$display_file" "$runtime"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$display_file")" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../tests/e2e/x11-session.sh"
+start_x11_session --no-window-manager
+export QT_QPA_PLATFORM=xcb
 
 echo "== Start-up and memory: the program against a window with one label, $startup_runs runs each"
 "$build/bench/startup-benchmark" "$startup_runs" "$build/ui/pascal-quiz" "$build/bench/floor-window"

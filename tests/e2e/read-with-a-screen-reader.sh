@@ -15,8 +15,7 @@ start_x11_session || { echo "FAIL: no X11 session" >&2; exit 1; }
 x11_session_pids+=($!)
 
 # Qt speaks to the accessibility bus whether or not a screen reader asked.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
-x11_session_pids=("$!" "${x11_session_pids[@]}")
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program"
 window_titled "Тест" >/dev/null || { echo "FAIL: the question window did not appear" >&2; exit 1; }
 
 /usr/bin/python3 "$here/read-the-question-window.py"

@@ -15,9 +15,8 @@ fail() {
 
 start_x11_session || fail "no X11 session"
 
-QT_QPA_PLATFORM=xcb "$@" &
-pid=$!
-x11_session_pids=("$pid" "${x11_session_pids[@]}")
+start_program "$@"
+pid=$program_pid
 form1=$(window_titled "Тест") || fail "the question window did not appear"
 xdotool search --onlyvisible --name '^Результат$' >/dev/null && fail "the result window is open before the test"
 

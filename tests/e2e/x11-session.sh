@@ -26,6 +26,7 @@ stop_x11_session() {
     rm -rf "$x11_session_dir"
 }
 
+# Starts Xvfb and, unless --no-window-manager is given, openbox.
 start_x11_session() {
     trap stop_x11_session EXIT
     local scale=${QT_SCALE_FACTOR:-1}
@@ -37,10 +38,19 @@ start_x11_session() {
     export XDG_RUNTIME_DIR="$x11_session_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+    [ "${1:-}" = "--no-window-manager" ] && return 0
     # The window manager is what closes a window the way a user does.
     openbox --sm-disable >"$x11_session_dir/openbox.log" 2>&1 &
     x11_session_pids+=($!)
     wait_for 20 wmctrl -m || { cat "$x11_session_dir/openbox.log" >&2; return 1; }
+}
+
+# Starts a command (the program, or valgrind running it) on the session's
+# display in the background, as program_pid; it is stopped first at the end.
+start_program() {
+    QT_QPA_PLATFORM=xcb "$@" &
+    program_pid=$!
+    x11_session_pids=("$program_pid" "${x11_session_pids[@]}")
 }
 
 # The id of the shown window with exactly this title, once it is mapped.

@@ -41,9 +41,8 @@ lintian --no-cfg --fail-on error "$deb" 2>&1 | grep -v 'running with root privil
 sed 's/^/lintian: /' "$work/lintian.log"
 
 start_x11_session || fail "no X11 session"
-QT_QPA_PLATFORM=xcb "$work/root/usr/bin/pascal-quiz" &
-pid=$!
-x11_session_pids=("$pid" "${x11_session_pids[@]}")
+start_program "$work/root/usr/bin/pascal-quiz"
+pid=$program_pid
 form1=$(window_titled "Тест") || fail "the installed program showed no window"
 wmctrl -i -c "$form1"
 wait "$pid" || fail "the installed program ended with exit code $?"
