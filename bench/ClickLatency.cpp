@@ -6,6 +6,7 @@
 //
 // Usage: click-latency RUNS
 #include "ProgramStyle.h"
+#include "QuestionBank.h"
 #include "UTest.h"
 #include "Unit2.h"
 
@@ -22,8 +23,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-const unsigned rightVariants[] = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
 
 struct Timings {
     std::vector<double> questionButton, variant, ok, click, question, wholeTest;
@@ -62,7 +61,8 @@ void takeTheTest(Timings &timings)
 
     double wholeTest = 0;
     for (unsigned n = 1; n <= 12; ++n) {
-        auto *variant = control<QRadioButton>(form1, QStringLiteral("RB%1").arg(rightVariants[n - 1]));
+        auto *variant
+            = control<QRadioButton>(form1, QStringLiteral("RB%1").arg(quiz::QuestionBank::question(n).RightVariant));
         const double clicks[] = {
             timedClick(control<QToolButton>(form1, QStringLiteral("SpeedButton%1").arg(n))),
             timedClick(variant, QPoint(8, variant->height() / 2)),

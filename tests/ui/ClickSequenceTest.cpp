@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::size_t clicksPerSequence = 80;
 
-void clickRow(QListWidget *list, unsigned row)
+// A row that the list has, counted round from the top.
+void clickRowRound(QListWidget *list, unsigned row)
 {
-    const QRect rect = list->visualItemRect(list->item(int(row % unsigned(list->count()))));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    clickRow(list, int(row % unsigned(list->count())));
 }
 
 // Does to the real windows what the click says, as a user could: a hidden
@@ -41,13 +41,13 @@ std::optional<int> perform(const QuizWindows &windows, const ReferenceModel &mod
         break;
     case Click::Target::QuestionListRow:
         if (windows.questionList()->count() > 0)
-            clickRow(windows.questionList(), click.index);
+            clickRowRound(windows.questionList(), click.index);
         else
             QTest::mouseClick(windows.questionList()->viewport(), Qt::LeftButton);
         break;
     case Click::Target::ResultListRow:
         if (windows.resultWindow().isVisible() && windows.resultList()->count() > 0)
-            clickRow(windows.resultList(), click.index);
+            clickRowRound(windows.resultList(), click.index);
         break;
     case Click::Target::CloseResultWindow:
         if (windows.resultWindow().isVisible())

@@ -254,8 +254,7 @@ void QuestionWindowTest::clickingARowOnlyMovesTheHighlight()
 {
     windows->answer(1, 4);
     windows->clickQuestionButton(2);
-    const QRect fourthRow = questionList()->visualItemRect(questionList()->item(3));
-    QTest::mouseClick(questionList()->viewport(), Qt::LeftButton, {}, fourthRow.center());
+    clickRow(questionList(), 3);
 
     QCOMPARE(questionList()->currentRow(), 3);
     QCOMPARE(windows->questionRows(), promptRows(2));

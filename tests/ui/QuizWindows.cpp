@@ -130,6 +130,12 @@ int QuizWindows::runTheProgram(const std::function<void()> &action)
     return QCoreApplication::exec();
 }
 
+void clickRow(QListWidget *list, int row)
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
 QStringList rowsOf(const QListWidget *list)
 {
     QStringList rows;

@@ -103,3 +103,6 @@ protected slots:
 
 // The rows a list shows, top to bottom.
 QStringList rowsOf(const QListWidget *list);
+
+// Clicks the middle of a row of a list.
+void clickRow(QListWidget *list, int row);
