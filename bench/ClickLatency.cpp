@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the program's clicks through its real widgets: each click is sent to
 // the control as a mouse press and release, and the time runs until the
 // event loop has handled everything that the click set off, painting
@@ -6,9 +9,8 @@
 //
 // Usage: click-latency RUNS
 #include "ProgramStyle.h"
+#include "ProgramWindows.h"
 #include "QuestionBank.h"
-#include "UTest.h"
-#include "Unit2.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -16,7 +18,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -52,9 +56,8 @@ double timedClick(QWidget *target)
 
 void takeTheTest(Timings &timings)
 {
-    TForm1 form1;
-    TForm2 form2;
-    form1.setResultWindow(&form2);
+    ProgramWindows windows;
+    TForm1 &form1 = windows.Form1;
     form1.show();
     if (!QTest::qWaitForWindowExposed(&form1))
         qFatal("the question window was never shown");
@@ -63,7 +66,7 @@ void takeTheTest(Timings &timings)
     for (unsigned n = 1; n <= 12; ++n) {
         auto *variant
             = control<QRadioButton>(form1, QStringLiteral("RB%1").arg(quiz::QuestionBank::question(n).RightVariant));
-        const double clicks[] = {
+        const std::array clicks{
             timedClick(control<QToolButton>(form1, QStringLiteral("SpeedButton%1").arg(n))),
             timedClick(variant, QPoint(8, variant->height() / 2)),
             timedClick(control<QToolButton>(form1, QStringLiteral("SpeedButton16"))),
@@ -85,7 +88,7 @@ void takeTheTest(Timings &timings)
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
-    const auto index = std::size_t(fraction * double(values.size() - 1) + 0.5);
+    const auto index = std::size_t(std::lround(fraction * double(values.size() - 1)));
     return values[index];
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor that the program's start-up and memory are measured against: what
 // any Qt 6 Widgets program pays to show a window with one line of text.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts two programs in turn on the X display, times each from launch to its
 // first mapped top-level window, reads its peak resident memory, and prints
 // the medians and the median of the pairwise ratios.
@@ -6,13 +9,13 @@
 #include <xcb/xcb.h>
 
 #include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -96,6 +99,32 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// One measure of both programs, run by run, and its ratio in each run.
+struct Series {
+    std::vector<double> program;
+    std::vector<double> floor;
+    std::vector<double> ratio;
+
+    void add(double programValue, double floorValue)
+    {
+        program.push_back(programValue);
+        floor.push_back(floorValue);
+        ratio.push_back(programValue / floorValue);
+    }
+
+    void report(const char *what, int runs, const char *unit) const
+    {
+        std::printf("%s (median of %d): program %.1f %s, floor %.1f %s, ratio %.3f\n",
+                    what,
+                    runs,
+                    median(program),
+                    unit,
+                    median(floor),
+                    unit,
+                    median(ratio));
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -115,7 +144,8 @@ int main(int argc, char *argv[])
     xcb_change_window_attributes(connection.get(), screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection.get());
 
-    std::vector<double> programTimes, floorTimes, timeRatios, programMemory, floorMemory, memoryRatios;
+    Series times;
+    Series memory;
     for (int run = 0; run < runs; ++run) {
         const Launch a = launch(connection.get(), program);
         const Launch b = launch(connection.get(), floor);
@@ -125,22 +155,10 @@ int main(int argc, char *argv[])
                     a.peakMegabytes,
                     b.millisecondsToMap,
                     b.peakMegabytes);
-        programTimes.push_back(a.millisecondsToMap);
-        floorTimes.push_back(b.millisecondsToMap);
-        timeRatios.push_back(a.millisecondsToMap / b.millisecondsToMap);
-        programMemory.push_back(a.peakMegabytes);
-        floorMemory.push_back(b.peakMegabytes);
-        memoryRatios.push_back(a.peakMegabytes / b.peakMegabytes);
+        times.add(a.millisecondsToMap, b.millisecondsToMap);
+        memory.add(a.peakMegabytes, b.peakMegabytes);
     }
-    std::printf("start-up to first window (median of %d): program %.1f ms, floor %.1f ms, ratio %.3f\n",
-                runs,
-                median(programTimes),
-                median(floorTimes),
-                median(timeRatios));
-    std::printf("peak resident memory (median of %d): program %.1f MiB, floor %.1f MiB, ratio %.3f\n",
-                runs,
-                median(programMemory),
-                median(floorMemory),
-                median(memoryRatios));
+    times.report("start-up to first window", runs, "ms");
+    memory.report("peak resident memory", runs, "MiB");
     return 0;
 }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmark on a private Xvfb display with no window manager: start-up
 # and peak memory of the program against the floor, alternating runs, then the
 # time its clicks take. --quick runs a few rounds only, to see that it works.
@@ -12,7 +14,7 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 build=$1
 
-source "$(dirname "$0")/../tests/e2e/x11-session.sh"
+source "$(dirname "$0")/../scripts/x11-session.sh"
 start_x11_session --no-window-manager
 export QT_QPA_PLATFORM=xcb
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every target of the project hardened as Debian hardens its packages:
 # position-independent, with a read-only relocation table bound at start-up,
 # a stack protector, checked libc calls and checked standard containers.

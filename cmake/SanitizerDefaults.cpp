@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings that every sanitized executable of the project starts with, so that
 // running one by hand behaves as under the tests.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SANITIZE=ON builds everything with AddressSanitizer (with LeakSanitizer) and
 # UndefinedBehaviorSanitizer, so that the tests stop at the first bad access,
 # leak or undefined operation.

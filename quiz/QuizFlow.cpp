@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "QuizFlow.h"
 
 #include "Grade.h"
@@ -5,8 +8,9 @@
 
 namespace quiz {
 
-QuizFlow::QuizFlow(QuizControls &controls)
-    : m_controls(controls)
+QuizFlow::QuizFlow(QuestionWindowControls &questionWindow, ResultWindowControls &resultWindow)
+    : m_questionWindow(questionWindow)
+    , m_resultWindow(resultWindow)
 {
 }
 
@@ -18,30 +22,30 @@ void QuizFlow::resetRightCount()
 void QuizFlow::ShowQuestion(unsigned number)
 {
     const Question &question = QuestionBank::question(number);
-    // Question 1 can only come first, so the original never unchecked the
-    // variants for it: a variant checked before it was shown stays checked.
+    // Showing question 1 unchecks nothing, so a variant chosen before it was
+    // shown stays chosen; every other question starts with none chosen.
     const bool keepsCheckedVariant = number == 1;
 
-    m_controls.clearQuestionList();
+    m_questionWindow.clearQuestionList();
     for (const std::string &row : question.PromptLines)
-        m_controls.addQuestionRow(row);
+        m_questionWindow.addQuestionRow(row);
     for (unsigned k = 1; k <= VariantCount; ++k) {
-        m_controls.setVariantCaption(k, question.variant(k));
+        m_questionWindow.setVariantCaption(k, question.variant(k));
         if (!keepsCheckedVariant)
-            m_controls.setVariantChecked(k, false);
+            m_questionWindow.setVariantChecked(k, false);
     }
     if (question.ListFontSize)
-        m_controls.setQuestionFontSize(*question.ListFontSize);
+        m_questionWindow.setQuestionFontSize(*question.ListFontSize);
     m_questionNo = question.Number;
     m_awaitingCheck = true;
-    m_controls.selectFirstQuestionRow();
+    m_questionWindow.selectFirstQuestionRow();
 }
 
 void QuizFlow::CheckAnswer()
 {
     if (finished()) {
         // Brings back a result window that was closed; the result stays as it was.
-        m_controls.showResultWindow();
+        m_resultWindow.showResultWindow();
         return;
     }
     if (!m_awaitingCheck)
@@ -50,9 +54,9 @@ void QuizFlow::CheckAnswer()
 
     const unsigned number = m_questionNo;
     judge(QuestionBank::question(number));
-    m_controls.setQuestionButtonEnabled(number, false);
+    m_questionWindow.setQuestionButtonEnabled(number, false);
     if (number < QuestionBank::Size)
-        m_controls.setQuestionButtonEnabled(number + 1, true);
+        m_questionWindow.setQuestionButtonEnabled(number + 1, true);
     CLEAR();
     if (number == QuestionBank::Size)
         FinishQuiz();
@@ -61,7 +65,7 @@ void QuizFlow::CheckAnswer()
 std::optional<unsigned> QuizFlow::checkedVariant() const
 {
     for (unsigned k = 1; k <= VariantCount; ++k) {
-        if (m_controls.isVariantChecked(k))
+        if (m_questionWindow.isVariantChecked(k))
             return k;
     }
     return std::nullopt;
@@ -77,19 +81,19 @@ void QuizFlow::judge(const Question &question)
 
 void QuizFlow::CLEAR()
 {
-    m_controls.clearQuestionList();
+    m_questionWindow.clearQuestionList();
     for (unsigned k = 1; k <= VariantCount; ++k) {
-        m_controls.setVariantCaption(k, {});
-        m_controls.setVariantChecked(k, false);
+        m_questionWindow.setVariantCaption(k, {});
+        m_questionWindow.setVariantChecked(k, false);
     }
 }
 
 void QuizFlow::FinishQuiz()
 {
-    m_controls.showResultWindow();
+    m_resultWindow.showResultWindow();
     for (const std::string &line : m_resultLines)
-        m_controls.addResultRow(line);
-    m_controls.setGradeCaption(GradeCaption(m_rightCount));
+        m_resultWindow.addResultRow(line);
+    m_resultWindow.setGradeCaption(GradeCaption(m_rightCount));
 }
 
 } // namespace quiz

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "QuestionBank.h"
-#include "QuizControls.h"
+#include "QuestionWindowControls.h"
+#include "ResultWindowControls.h"
 
 #include <array>
 #include <cstdint>
@@ -12,11 +16,11 @@ namespace quiz {
 
 // The test's progress: which question is shown, how answers are judged and
 // recorded, and the result once question 12 has been checked. The windows are
-// reached only through QuizControls.
+// reached only through their controls' operations.
 class QuizFlow
 {
 public:
-    explicit QuizFlow(QuizControls &controls);
+    QuizFlow(QuestionWindowControls &questionWindow, ResultWindowControls &resultWindow);
 
     // What a click on question button n does.
     void ShowQuestion(unsigned number);
@@ -38,7 +42,8 @@ private:
     void FinishQuiz();
     bool finished() const { return !ResultLine(QuestionBank::Size).empty(); }
 
-    QuizControls &m_controls;
+    QuestionWindowControls &m_questionWindow;
+    ResultWindowControls &m_resultWindow;
     std::uint8_t m_questionNo = 0;
     std::uint8_t m_rightCount = 0;
     std::array<std::string, QuestionBank::Size> m_resultLines;

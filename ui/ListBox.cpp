@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ListBox.h"
 
 #include <QPainter>

@@ -1,31 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "UTest.h"
 
-#include "Unit2.h"
 #include "ui_UTest.h"
 
 #include <array>
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TForm1>())
+    , m_quiz(*this, resultWindow)
 {
     ui->setupUi(this);
-    // A pressed button repaints at once; painting its own background spares
-    // the group boxes beneath it, which lay out their titles at every paint.
-    for (QToolButton *button : findChildren<QToolButton *>())
-        button->setAutoFillBackground(true);
     move(394, 285);
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::setResultWindow(TForm2 *resultWindow)
-{
-    m_resultWindow = resultWindow;
-}
 
 void TForm1::FormCreate()
 {
@@ -144,24 +138,6 @@ bool TForm1::isVariantChecked(unsigned variant) const
 void TForm1::setQuestionButtonEnabled(unsigned number, bool enabled)
 {
     questionButton(number)->setEnabled(enabled);
-}
-
-void TForm1::showResultWindow()
-{
-    m_resultWindow->show();
-    m_resultWindow->raise();
-    // Keyboard focus follows, so Escape closes it and a screen reader reads it.
-    m_resultWindow->activateWindow();
-}
-
-void TForm1::addResultRow(const std::string &row)
-{
-    m_resultWindow->addResultRow(QString::fromStdString(row));
-}
-
-void TForm1::setGradeCaption(const std::string &caption)
-{
-    m_resultWindow->setGradeCaption(QString::fromStdString(caption));
 }
 
 QRadioButton *TForm1::variantButton(unsigned variant) const

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "QuizControls.h"
+#include "QuestionWindowControls.h"
 #include "QuizFlow.h"
+#include "ResultWindowControls.h"
 
 #include <QWidget>
 
@@ -15,22 +19,17 @@ class QRadioButton;
 class QToolButton;
 QT_END_NAMESPACE
 
-class TForm2;
-
 // The question window: the current question, its four variants, the twelve
 // question buttons and Ok. Each click is handed to the quiz, which fills and
-// empties the window through the QuizControls operations.
-class TForm1 : public QWidget, private quiz::QuizControls
+// empties the window through its controls' operations, and fills and shows
+// the result window once question 12 has been checked.
+class TForm1 : public QWidget, private quiz::QuestionWindowControls
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent = nullptr);
     ~TForm1() override;
-
-    // The window that the check of question 12 fills and shows; set it
-    // before the window is used.
-    void setResultWindow(TForm2 *resultWindow);
 
     // The state of the test behind the window, for reading.
     const quiz::QuizFlow &quiz() const { return m_quiz; }
@@ -62,14 +61,10 @@ private:
     void setVariantChecked(unsigned variant, bool checked) override;
     bool isVariantChecked(unsigned variant) const override;
     void setQuestionButtonEnabled(unsigned number, bool enabled) override;
-    void showResultWindow() override;
-    void addResultRow(const std::string &row) override;
-    void setGradeCaption(const std::string &caption) override;
 
     QRadioButton *variantButton(unsigned variant) const;
     QToolButton *questionButton(unsigned number) const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    quiz::QuizFlow m_quiz{*this};
-    TForm2 *m_resultWindow = nullptr;
+    quiz::QuizFlow m_quiz;
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Unit2.h"
 
 #include "ui_Unit2.h"
@@ -18,15 +21,23 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
-void TForm2::addResultRow(const QString &row)
+void TForm2::showResultWindow()
 {
-    ui->ListBox1->addItem(row);
+    show();
+    raise();
+    // Keyboard focus follows, so Escape closes it and a screen reader reads it.
+    activateWindow();
 }
 
-void TForm2::setGradeCaption(const QString &caption)
+void TForm2::addResultRow(const std::string &row)
+{
+    ui->ListBox1->addItem(QString::fromStdString(row));
+}
+
+void TForm2::setGradeCaption(const std::string &caption)
 {
     // The grade label grows to the right from its left edge to fit its text.
-    ui->Label1->setText(caption);
+    ui->Label1->setText(QString::fromStdString(caption));
     ui->Label1->adjustSize();
 }
 

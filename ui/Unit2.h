@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
+
+#include "ResultWindowControls.h"
 
 #include <QWidget>
 
@@ -12,7 +17,7 @@ QT_END_NAMESPACE
 
 // The result window: the verdict lines, one a row, and the grade. Closing it
 // only hides it; the question window can bring it back.
-class TForm2 : public QWidget
+class TForm2 : public QWidget, public quiz::ResultWindowControls
 {
     Q_OBJECT
 
@@ -20,8 +25,9 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    void addResultRow(const QString &row);
-    void setGradeCaption(const QString &caption);
+    void showResultWindow() override;
+    void addResultRow(const std::string &row) override;
+    void setGradeCaption(const std::string &caption) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ProgramStyle.h"
-#include "UTest.h"
-#include "Unit2.h"
+#include "ProgramWindows.h"
 
 #include <QApplication>
 
@@ -32,9 +34,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.pascalquiz.pascalquiz"));
     useProgramStyle();
 
-    TForm1 Form1;
-    TForm2 Form2;
-    Form1.setResultWindow(&Form2);
-    Form1.show();
+    ProgramWindows windows;
+    windows.Form1.show();
     return QApplication::exec();
 }

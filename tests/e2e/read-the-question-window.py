@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program over AT-SPI as a screen reader does: prints the
 question window's accessible tree, checks the names and states of its
 controls, presses question button 1 and a variant through their actions, and

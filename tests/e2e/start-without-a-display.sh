@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program where there is no display at all: it must say what the
 # toolkit said and end at once with exit code 1, neither hanging nor crashing.
 set -u

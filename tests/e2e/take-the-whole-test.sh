@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program in a real X11 window, takes all twelve questions with the
 # mouse and sees the result window open. Closes it and brings it back with Ok,
 # then closes the question window and expects the program to end with exit
@@ -6,7 +8,7 @@
 # Usage: take-the-whole-test.sh PROGRAM, or a command that runs it, such as
 # valgrind with its options followed by the program.
 set -u
-source "$(dirname "$0")/x11-session.sh"
+source "$(dirname "$0")/../../scripts/x11-session.sh"
 
 fail() {
     echo "FAIL: $*" >&2

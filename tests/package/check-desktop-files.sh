@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry and the software-centre description, as the freedesktop
 # validators see them: any remark, even a pedantic one, fails.
 set -u

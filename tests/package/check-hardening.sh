@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a built binary and fails for each hardening feature that it lacks.
 # The two macro checks need the macro information of a RelWithDebInfo build;
 # without it they are skipped (exit code 77) unless something else is missing.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a finished build, checks what it depends on,
 # what it installs and what lintian says of it, then starts the installed
 # program from the unpacked tree in a real X11 window.
 set -u
 cpack_config=$1
-source "$(dirname "$0")/../e2e/x11-session.sh"
+source "$(dirname "$0")/../../scripts/x11-session.sh"
 
 fail() {
     echo "FAIL: $*" >&2

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "QuizControls.h"
+#include "QuestionWindowControls.h"
+#include "ResultWindowControls.h"
 
 #include <array>
 #include <optional>
@@ -24,7 +28,7 @@ struct FakeUi {
 
 // Both windows as plain state, behaving as the real controls do: checking one
 // variant unchecks the others.
-class FakeControls : public quiz::QuizControls
+class FakeControls : public quiz::QuestionWindowControls, public quiz::ResultWindowControls
 {
 public:
     FakeUi ui;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FakeControls.h"
 #include "QuizFlow.h"
 
@@ -35,7 +38,7 @@ protected:
     }
 
     FakeControls controls;
-    quiz::QuizFlow flow{controls};
+    quiz::QuizFlow flow{controls, controls};
 };
 
 const std::vector<std::optional<unsigned>> allRight = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};

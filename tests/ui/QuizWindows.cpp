@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "QuizWindows.h"
 
 #include "ProgramStyle.h"
@@ -6,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -13,12 +17,10 @@
 #include <array>
 
 QuizWindows::QuizWindows()
-    : m_form2(std::make_unique<TForm2>())
-    , m_form1(std::make_unique<TForm1>())
+    : m_windows(std::make_unique<ProgramWindows>())
 {
-    m_form1->setResultWindow(m_form2.get());
-    m_form1->show();
-    if (!QTest::qWaitForWindowExposed(m_form1.get()))
+    questionWindow().show();
+    if (!QTest::qWaitForWindowExposed(&questionWindow()))
         qFatal("the question window was never exposed");
 }
 
@@ -167,6 +169,10 @@ void QuizWindowsTest::initTestCase()
 
 void QuizWindowsTest::init()
 {
+    // The forms connect their controls to the windows' slots by name, and a
+    // name that has no slot only warns: the control then does nothing. So any
+    // warning, from the forms or anything else, fails the test.
+    QTest::failOnWarning(QRegularExpression());
     windows = std::make_unique<QuizWindows>();
 }
 

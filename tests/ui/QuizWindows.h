@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "UTest.h"
-#include "Unit2.h"
+#include "ProgramWindows.h"
 
 #include <QList>
 #include <QObject>
@@ -25,18 +27,18 @@ public:
     QuizWindows();
     ~QuizWindows();
 
-    TForm1 &questionWindow() const { return *m_form1; }
-    TForm2 &resultWindow() const { return *m_form2; }
+    TForm1 &questionWindow() const { return m_windows->Form1; }
+    TForm2 &resultWindow() const { return m_windows->Form2; }
 
     template<typename Widget>
     Widget *questionControl(const QString &name) const
     {
-        return control<Widget>(*m_form1, name);
+        return control<Widget>(questionWindow(), name);
     }
     template<typename Widget>
     Widget *resultControl(const QString &name) const
     {
-        return control<Widget>(*m_form2, name);
+        return control<Widget>(resultWindow(), name);
     }
 
     QListWidget *questionList() const;
@@ -79,8 +81,7 @@ private:
         return widget;
     }
 
-    std::unique_ptr<TForm2> m_form2;
-    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<ProgramWindows> m_windows;
 };
 
 // A widget test of the program's windows: each test function starts with a

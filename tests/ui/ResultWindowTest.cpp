@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "MixedRun.h"
 #include "QuestionBank.h"
 #include "QuizWindows.h"
@@ -201,7 +204,7 @@ void ResultWindowTest::everyGradeCaptionFitsTheWindow()
     const QRect client = form2().rect();
     for (unsigned grade = 2; grade <= 5; ++grade) {
         QLabel *label = windows->gradeLabel();
-        form2().setGradeCaption(QStringLiteral("Оценка: %1").arg(grade));
+        form2().setGradeCaption(QStringLiteral("Оценка: %1").arg(grade).toStdString());
         const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
 
         const QString where = label->text();

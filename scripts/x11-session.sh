@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the program in a real X11 window: a private Xvfb display with a
 # window manager, and mouse clicks at the question window's coordinates.
 # Source it, then call start_x11_session; everything stops when the shell exits.

@@ -1,16 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <string>
 
 namespace quiz {
 
-// What the quiz needs of the two windows: the question list, the variant
-// buttons 1..4 and question buttons 1..12 of the question window, and the
-// result window with its list and grade label.
-class QuizControls
+// What the quiz needs of the question window: its question list, the variant
+// buttons 1..4 and the question buttons 1..12.
+class QuestionWindowControls
 {
 public:
-    virtual ~QuizControls() = default;
+    virtual ~QuestionWindowControls() = default;
 
     virtual void clearQuestionList() = 0;
     virtual void addQuestionRow(const std::string &row) = 0;
@@ -23,11 +25,6 @@ public:
     virtual bool isVariantChecked(unsigned variant) const = 0;
 
     virtual void setQuestionButtonEnabled(unsigned number, bool enabled) = 0;
-
-    // Shows the result window without blocking the question window.
-    virtual void showResultWindow() = 0;
-    virtual void addResultRow(const std::string &row) = 0;
-    virtual void setGradeCaption(const std::string &caption) = 0;
 };
 
 } // namespace quiz

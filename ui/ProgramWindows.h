@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "UTest.h"
+#include "Unit2.h"
+
+// The program's two windows, wired together: the result window, created
+// hidden, and the question window, whose check of question 12 fills and shows
+// it. The result window comes first because the question window refers to it
+// for as long as it lives.
+struct ProgramWindows {
+    TForm2 Form2;
+    TForm1 Form1{Form2};
+};
