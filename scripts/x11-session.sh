@@ -23,22 +23,29 @@ wait_for() {
 }
 
 stop_x11_session() {
-    kill "${x11_session_pids[@]}" 2>/dev/null
-    wait "${x11_session_pids[@]}" 2>/dev/null
+    kill "${x11_session_pids[@]}" 2>/dev/null || true
+    wait "${x11_session_pids[@]}" 2>/dev/null || true
     rm -rf "$x11_session_dir"
 }
 
-# Starts Xvfb and, unless --no-window-manager is given, openbox.
+# Starts Xvfb and, unless --no-window-manager is given, openbox. The screen
+# is X11_SCREEN (WIDTHxHEIGHT) in device pixels, or else 1280x1024 times
+# QT_SCALE_FACTOR; X11_DPI, if set, is the desktop's Xft.dpi, as a desktop
+# set to 125 % gives Qt (120). -noreset keeps that setting on the root window
+# while no client is connected.
 start_x11_session() {
     trap stop_x11_session EXIT
-    local scale=${QT_SCALE_FACTOR:-1}
-    Xvfb -displayfd 3 -screen 0 $((1280 * scale))x$((1024 * scale))x24 -nolisten tcp \
+    local screen=${X11_SCREEN:-$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%dx%d", 1280 * s, 1024 * s }')}
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
         3>"$x11_session_dir/display" 2>"$x11_session_dir/xvfb.log" &
     x11_session_pids+=($!)
     wait_for 20 test -s "$x11_session_dir/display" || { cat "$x11_session_dir/xvfb.log" >&2; return 1; }
     export DISPLAY=":$(cat "$x11_session_dir/display")"
     export XDG_RUNTIME_DIR="$x11_session_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    if [ -n "${X11_DPI:-}" ]; then
+        xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$X11_DPI"
+    fi
 
     [ "${1:-}" = "--no-window-manager" ] && return 0
     # The window manager is what closes a window the way a user does.
@@ -61,13 +68,36 @@ window_titled() {
     xdotool search --onlyvisible --name "^$1\$" | head -n 1
 }
 
-# Clicks at a point of a window's client area, given in the layout's pixels;
-# a whole-number QT_SCALE_FACTOR scales it as it scales the window. The
-# pointer leaves for the screen's corner first: a synchronous move to where it
-# already is would wait for a motion that never comes.
+# A window's frame on the screen, as the window manager drew it: x y width
+# height in device pixels.
+frame_of() {
+    local x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+             /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+
+# The screen's size in device pixels: width height.
+screen_size() {
+    xwininfo -root | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h}'
+}
+
+# How many device pixels a pixel of the layout takes: QT_SCALE_FACTOR times
+# the desktop's Xft.dpi over 96.
+layout_scale() {
+    awk -v s="${QT_SCALE_FACTOR:-1}" -v d="${X11_DPI:-96}" 'BEGIN { print s * d / 96 }'
+}
+
+# Clicks at a point of a window's client area, given in the layout's pixels,
+# scaled as the window is. The pointer leaves for the screen's corner first:
+# a synchronous move to where it already is would wait for a motion that
+# never comes.
 click_at() {
-    local scale=${QT_SCALE_FACTOR:-1}
-    xdotool mousemove 0 0 mousemove --sync --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
+    local x y
+    read -r x y < <(awk -v s="$(layout_scale)" -v x="$2" -v y="$3" 'BEGIN { printf "%d %d\n", x * s + 0.5, y * s + 0.5 }')
+    xdotool mousemove 0 0 mousemove --sync --window "$1" "$x" "$y" click 1
 }
 
 # Centres of the question window's controls, from its layout: the group box

@@ -4,9 +4,128 @@
 #include "ProgramStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+
+namespace {
+
+// Where a group box's title starts, from the left end of its frame, and the
+// gap in the frame line on either side of the title.
+constexpr int titleIndent = 6;
+constexpr int titleGap = 2;
+
+struct GroupBoxGeometry {
+    QRect frame;
+    QRect label;
+    QRect contents;
+};
+
+GroupBoxGeometry groupBoxGeometry(const QStyleOptionGroupBox &box)
+{
+    GroupBoxGeometry geometry;
+    geometry.frame = box.rect;
+    int contentsTop = box.rect.top() + 1;
+    if (!box.text.isEmpty()) {
+        const int textHeight = box.fontMetrics.height();
+        const int textWidth = box.fontMetrics.horizontalAdvance(box.text);
+        geometry.label = QRect(box.rect.left() + titleIndent, box.rect.top(), textWidth + 2 * titleGap, textHeight);
+        geometry.frame.setTop(box.rect.top() + textHeight / 2);
+        contentsTop = geometry.label.bottom() + 1;
+    }
+    geometry.contents = geometry.frame.adjusted(1, 0, -1, -1);
+    geometry.contents.setTop(contentsTop);
+    return geometry;
+}
+
+// A group box's frame in Fusion's colours: a faint line with its corners
+// left out, a fainter one inside it and a tint over the inside, all as
+// fills of whole pixels, so that at a fractional scale each line covers whole
+// pixels of the screen instead of being smeared over two. The title's gap is
+// cut from the top line.
+void drawFrame(QPainter *painter, const QRect &frame, const QRect &gap)
+{
+    const QColor line(117, 117, 117, 50);
+    const QColor innerLine(0, 0, 0, 4);
+    const QColor tint(0, 0, 0, 3);
+    const QRect inside = frame.adjusted(1, 1, -1, -1);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Qt::NoPen);
+    painter->fillRect(inside, tint);
+    painter->fillRect(QRect(inside.left(), inside.top(), inside.width(), 1), innerLine);
+    painter->fillRect(QRect(inside.left(), inside.bottom(), inside.width(), 1), innerLine);
+    painter->fillRect(QRect(inside.left(), inside.top() + 1, 1, inside.height() - 2), innerLine);
+    painter->fillRect(QRect(inside.right(), inside.top() + 1, 1, inside.height() - 2), innerLine);
+
+    const int top = frame.top();
+    if (gap.isEmpty()) {
+        painter->fillRect(QRect(inside.left(), top, inside.width(), 1), line);
+    } else {
+        painter->fillRect(QRect(QPoint(inside.left(), top), QPoint(gap.left() - 1, top)), line);
+        painter->fillRect(QRect(QPoint(gap.right() + 1, top), QPoint(inside.right(), top)), line);
+    }
+    painter->fillRect(QRect(inside.left(), frame.bottom(), inside.width(), 1), line);
+    painter->fillRect(QRect(frame.left(), inside.top(), 1, inside.height()), line);
+    painter->fillRect(QRect(frame.right(), inside.top(), 1, inside.height()), line);
+    painter->restore();
+}
+
+} // namespace
+
+ProgramStyle::ProgramStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+QRect ProgramStyle::subControlRect(ComplexControl control,
+                                   const QStyleOptionComplex *option,
+                                   SubControl subControl,
+                                   const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control == CC_GroupBox && box) {
+        const GroupBoxGeometry geometry = groupBoxGeometry(*box);
+        switch (subControl) {
+        case SC_GroupBoxFrame:
+            return geometry.frame;
+        case SC_GroupBoxLabel:
+            return geometry.label;
+        case SC_GroupBoxContents:
+            return geometry.contents;
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control,
+                                      const QStyleOptionComplex *option,
+                                      QPainter *painter,
+                                      const QWidget *widget) const
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+
+    const GroupBoxGeometry geometry = groupBoxGeometry(*box);
+    drawFrame(painter, geometry.frame, geometry.label);
+    if (!box->text.isEmpty()) {
+        drawItemText(painter,
+                     geometry.label.adjusted(titleGap, 0, -titleGap, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                     box->palette,
+                     box->state & State_Enabled,
+                     box->text,
+                     QPalette::WindowText);
+    }
+}
 
 void useProgramStyle()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ProgramStyle);
 }

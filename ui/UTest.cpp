@@ -3,6 +3,7 @@
 
 #include "UTest.h"
 
+#include "OnScreenPlacement.h"
 #include "ui_UTest.h"
 
 #include <array>
@@ -16,6 +17,7 @@ TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
 {
     ui->setupUi(this);
     move(394, 285);
+    new OnScreenPlacement(*this);
     FormCreate();
 }
 

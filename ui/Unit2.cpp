@@ -3,6 +3,7 @@
 
 #include "Unit2.h"
 
+#include "OnScreenPlacement.h"
 #include "ui_Unit2.h"
 
 #include <QKeyEvent>
@@ -15,6 +16,7 @@ TForm2::TForm2(QWidget *parent)
 {
     ui->setupUi(this);
     move(447, 207);
+    new OnScreenPlacement(*this);
     // The question window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
 }

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "QuizWindows.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+// The outline of a group box's frame as the style draws it, in pixels of the
+// screen: the group box is painted alone, without its controls or the window
+// behind it, and the frame's line is every row and column that is painted
+// along most of its length.
+QRect drawnFrame(QGroupBox *box)
+{
+    const qreal scale = box->devicePixelRatioF();
+    QImage image((QSizeF(box->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+
+    // The frame's line is drawn at a fifth of full strength, its tint far
+    // below that.
+    const auto painted = [&image](int x, int y) { return qAlpha(image.pixel(x, y)) >= 40; };
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += painted(x, y);
+        if (count > image.width() / 2)
+            rows << y;
+    }
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += painted(x, y);
+        if (count > image.height() / 2)
+            columns << x;
+    }
+    if (rows.isEmpty() || columns.isEmpty())
+        return {};
+    return QRect(QPoint(columns.first(), rows.first()), QPoint(columns.last(), rows.last()));
+}
+
+// A control's rectangle in pixels of the screen, with every pixel that it
+// touches.
+QRect onScreen(const QWidget *control)
+{
+    const qreal scale = control->devicePixelRatioF();
+    return QRectF(QPointF(control->pos()) * scale, QSizeF(control->size()) * scale).toAlignedRect();
+}
+
+} // namespace
+
+// No control sticks out of or covers the frame of the group box it is in,
+// with the frame as the program's style draws it, at each scale the test runs
+// at.
+class GroupBoxFrameTest : public QuizWindowsTest
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlLiesInsideItsGroupBoxFrame_data();
+    void everyControlLiesInsideItsGroupBoxFrame();
+};
+
+void GroupBoxFrameTest::everyControlLiesInsideItsGroupBoxFrame_data()
+{
+    QTest::addColumn<QString>("groupBox");
+    QTest::addColumn<QString>("control");
+
+    const QuizWindows windows;
+    for (const QWidget *window :
+         {static_cast<QWidget *>(&windows.questionWindow()), static_cast<QWidget *>(&windows.resultWindow())}) {
+        for (const QGroupBox *box : window->findChildren<QGroupBox *>()) {
+            for (const QWidget *control : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                const QByteArray row = (box->objectName() + QLatin1Char('/') + control->objectName()).toLatin1();
+                QTest::newRow(row.constData()) << box->objectName() << control->objectName();
+            }
+        }
+    }
+}
+
+void GroupBoxFrameTest::everyControlLiesInsideItsGroupBoxFrame()
+{
+    QFETCH(QString, groupBox);
+    QFETCH(QString, control);
+
+    auto *box = windows->questionControl<QGroupBox>(groupBox);
+    const QRect frame = drawnFrame(box);
+    QVERIFY2(frame.isValid(), "the group box draws no frame");
+    const QRect inside = onScreen(windows->questionControl<QWidget>(control));
+    const QByteArray where = QStringLiteral("%1 at %2,%3 %4x%5 against the frame's line at %6,%7 %8x%9")
+                                 .arg(control)
+                                 .arg(inside.x())
+                                 .arg(inside.y())
+                                 .arg(inside.width())
+                                 .arg(inside.height())
+                                 .arg(frame.x())
+                                 .arg(frame.y())
+                                 .arg(frame.width())
+                                 .arg(frame.height())
+                                 .toUtf8();
+    QVERIFY2(inside.left() > frame.left() && inside.top() > frame.top() && inside.right() < frame.right()
+                 && inside.bottom() < frame.bottom(),
+             where.constData());
+}
+
+QTEST_MAIN(GroupBoxFrameTest)
+#include "GroupBoxFrameTest.moc"

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+QT_BEGIN_NAMESPACE
+class QWidget;
+QT_END_NAMESPACE
+
+// The top-left corner that puts a window's frame inside an area of the
+// screen: where it is, if the whole frame fits there; otherwise moved as
+// little as brings it inside, its top-left corner first where the area is
+// smaller than the frame.
+QPoint positionInside(const QRect &frame, const QRect &area);
+
+// Keeps a window whole on the screen that it opens on: each time the window
+// is shown, as soon as its frame is known, it is moved inside the screen's
+// available area if its frame does not fit where it is. A window that the
+// user moves afterwards stays where the user put it until it is shown again.
+class OnScreenPlacement : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches the window from now on, as its child.
+    explicit OnScreenPlacement(QWidget &window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool hasFrame() const;
+    void place();
+
+    QWidget &m_window;
+    // Where the window was when it was shown.
+    QPoint m_position;
+    bool m_awaitingFrame = false;
+};
