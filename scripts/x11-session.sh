@@ -69,13 +69,14 @@ window_titled() {
 }
 
 # A window's frame on the screen, as the window manager drew it: x y width
-# height in device pixels.
+# height in device pixels. Fails while the window is not framed.
 frame_of() {
     local x y width height left right top bottom
     read -r x y width height < <(xwininfo -id "$1" |
         awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
              /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
-    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    [ -n "$x" ] && [ -n "$bottom" ] || return 1
     echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
 }
 

@@ -45,11 +45,14 @@ private slots:
     void tabFollowsTheWindowsOrderAndSkipsLockedQuestions();
     void theFocusedControlIsDrawnSo();
     void theWholeTestCanBeTakenWithTheKeyboardAlone();
+    void theWholeTestCanBeTakenWithDigitsAndReturn();
+    void aDigitChoosesItsVariantWhereverTheFocusIs();
     void escapeHidesTheResultWindow();
 
 private:
     // Sends a key where the keyboard focus is, as a keyboard does.
-    static void press(Qt::Key key);
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static Qt::Key digit(unsigned variant) { return Qt::Key(Qt::Key_0 + variant); }
     static QWidget *focused() { return QApplication::focusWidget(); }
     // Presses Tab until the focus reaches `target`; fails after a round of the window.
     void tabTo(QWidget *target) const;
@@ -64,12 +67,12 @@ void AccessibilityTest::init()
     QVERIFY(QTest::qWaitForWindowActive(&form1()));
 }
 
-void AccessibilityTest::press(Qt::Key key)
+void AccessibilityTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *target = focused();
     if (!target)
         qFatal("nothing has the keyboard focus");
-    QTest::keyClick(target, key);
+    QTest::keyClick(target, key, modifiers);
 }
 
 void AccessibilityTest::tabTo(QWidget *target) const
@@ -245,6 +248,57 @@ void AccessibilityTest::theWholeTestCanBeTakenWithTheKeyboardAlone()
     press(Qt::Key_Space);
     QVERIFY(form2().isVisible());
     QCOMPARE(windows->resultRows(), MixedRun::resultRows);
+}
+
+// The digits choose, Return and the keypad's Enter check, taking turns; Tab
+// and Space open each question.
+void AccessibilityTest::theWholeTestCanBeTakenWithDigitsAndReturn()
+{
+    for (unsigned n = 1; n <= 12 && !QTest::currentTestFailed(); ++n) {
+        tabTo(windows->questionButton(n));
+        press(Qt::Key_Space);
+        if (const std::optional<unsigned> variant = MixedRun::choices.at(n - 1)) {
+            press(digit(*variant));
+            QVERIFY(windows->variant(*variant)->isChecked());
+        }
+        if (n % 2)
+            press(Qt::Key_Return);
+        else
+            press(Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(form2().isVisible());
+    QCOMPARE(windows->resultRows(), MixedRun::resultRows);
+    QCOMPARE(windows->gradeLabel()->text(), MixedRun::gradeCaption);
+}
+
+// A digit is a click on its variant, with the variants' rules: one chosen at
+// a time, and one chosen before question 1 stays chosen for it. The list
+// would take a digit as the start of a row to look for, but the digit still
+// chooses.
+void AccessibilityTest::aDigitChoosesItsVariantWhereverTheFocusIs()
+{
+    press(digit(4));
+    QVERIFY(windows->variant(4)->isChecked());
+    tabTo(windows->questionButton(1));
+    press(Qt::Key_Space);
+    QVERIFY(windows->variant(4)->isChecked());
+
+    tabTo(windows->questionList());
+    press(digit(2));
+    QVERIFY(windows->variant(2)->isChecked());
+    QVERIFY(!windows->variant(4)->isChecked());
+    tabTo(windows->variant(1));
+    press(digit(4));
+    QVERIFY(windows->variant(4)->isChecked());
+    QVERIFY(!windows->variant(1)->isChecked());
+    QCOMPARE(focused(), windows->variant(1));
+
+    press(Qt::Key_Return);
+    QCOMPARE(form1().quiz().ResultLine(1), std::string("№1 - ПРАВИЛЬНО!"));
+    QCOMPARE(windows->enabledQuestionButtons(), QList<unsigned>{2});
 }
 
 void AccessibilityTest::escapeHidesTheResultWindow()

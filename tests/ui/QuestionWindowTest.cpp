@@ -68,7 +68,12 @@ private slots:
     void okBeforeAnyQuestionDoesNothing();
     void variantsAreOneGroupThatOkClears();
     void aVariantCheckedBeforeQuestionOneStaysChecked();
+    void aClickAnywhereInAVariantsBoxChoosesIt_data();
+    void aClickAnywhereInAVariantsBoxChoosesIt();
+    void aClickBesideTheVariantsChoosesNone_data();
+    void aClickBesideTheVariantsChoosesNone();
     void eachQuestionShowsInItsFontSize();
+    void rowsAreAsHighAsTheLayoutGives();
     void clickingARowOnlyMovesTheHighlight();
 
     void everyCaptionFitsItsControl();
@@ -240,6 +245,55 @@ void QuestionWindowTest::aVariantCheckedBeforeQuestionOneStaysChecked()
     QVERIFY(!variant(1)->isChecked());
 }
 
+void QuestionWindowTest::aClickAnywhereInAVariantsBoxChoosesIt_data()
+{
+    QTest::addColumn<unsigned>("variant");
+    QTest::addColumn<bool>("captioned");
+    for (unsigned k = 1; k <= 4; ++k) {
+        for (const bool captioned : {false, true}) {
+            const QByteArray row = QuizWindows::variantName(k).toLatin1() + (captioned ? " captioned" : " empty");
+            QTest::newRow(row.constData()) << k << captioned;
+        }
+    }
+}
+
+// Near the right end of its box, well clear of the caption "Nat" or "3".
+void QuestionWindowTest::aClickAnywhereInAVariantsBoxChoosesIt()
+{
+    QFETCH(unsigned, variant);
+    QFETCH(bool, captioned);
+    if (captioned)
+        windows->clickQuestionButton(1);
+
+    QRadioButton *button = this->variant(variant);
+    for (const QPoint &at : {QPoint(button->width() - 2, button->height() / 2), QPoint(button->width() - 1, 0)}) {
+        for (unsigned k = 1; k <= 4; ++k)
+            windows->variant(k)->setChecked(false);
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
+        for (unsigned k = 1; k <= 4; ++k)
+            QCOMPARE(windows->variant(k)->isChecked(), k == variant);
+    }
+}
+
+void QuestionWindowTest::aClickBesideTheVariantsChoosesNone_data()
+{
+    QTest::addColumn<QPoint>("at");
+    // In the variants' group box: between the boxes of variants 1 and 2, and
+    // 3 and 4, and under variant 1.
+    QTest::newRow("between 1 and 2") << QPoint(90, 32);
+    QTest::newRow("between 3 and 4") << QPoint(250, 32);
+    QTest::newRow("under 1") << QPoint(40, 45);
+}
+
+void QuestionWindowTest::aClickBesideTheVariantsChoosesNone()
+{
+    QFETCH(QPoint, at);
+    windows->clickQuestionButton(1);
+    QTest::mouseClick(control<QWidget>(QStringLiteral("GroupBox2")), Qt::LeftButton, {}, at);
+    for (unsigned k = 1; k <= 4; ++k)
+        QVERIFY(!variant(k)->isChecked());
+}
+
 void QuestionWindowTest::eachQuestionShowsInItsFontSize()
 {
     const std::array<int, 12> sizes = {12, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
@@ -249,6 +303,22 @@ void QuestionWindowTest::eachQuestionShowsInItsFontSize()
         QCOMPARE(font.pointSize(), sizes.at(n - 1));
         QVERIFY(font.bold());
         QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(windowFontFamily));
+        windows->clickOk();
+    }
+}
+
+// Rows are 20 high at the list's 12-point font, and 13 at 8 points, which is
+// what that font needs.
+void QuestionWindowTest::rowsAreAsHighAsTheLayoutGives()
+{
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+        windows->clickQuestionButton(n);
+        questionList()->doItemsLayout();
+        const int expected = questionList()->font().pointSize() == 12 ? 20 : 13;
+        for (int row = 0; row < questionList()->count(); ++row) {
+            const QString where = QStringLiteral("question %1, row %2").arg(n).arg(row);
+            QVERIFY2(questionList()->visualItemRect(questionList()->item(row)).height() == expected, qPrintable(where));
+        }
         windows->clickOk();
     }
 }

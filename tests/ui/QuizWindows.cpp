@@ -91,7 +91,7 @@ void QuizWindows::clickQuestionButton(unsigned number) const
     QTest::mouseClick(questionButton(number), Qt::LeftButton);
 }
 
-// A caption-less radio button reacts only on its indicator, at its left end.
+// On the variant's circle, at the left end of its box.
 void QuizWindows::clickVariant(unsigned k) const
 {
     QRadioButton *button = variant(k);

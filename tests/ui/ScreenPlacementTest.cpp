@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "OnScreenPlacement.h"
+#include "QuizWindows.h"
+
+#include <QScreen>
+#include <QTest>
+
+// Both windows open whole on the screen, at their designed places where the
+// screen has room for them. The test runs on screens of several sizes.
+class ScreenPlacementTest : public QuizWindowsTest
+{
+    Q_OBJECT
+
+private slots:
+    void aFrameIsMovedAsLittleAsBringsItInside_data();
+    void aFrameIsMovedAsLittleAsBringsItInside();
+    void bothWindowsOpenWholeOnTheScreen();
+    void theResultWindowComesBackWholeWhereTheUserLeftIt();
+
+private:
+    static QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+void ScreenPlacementTest::aFrameIsMovedAsLittleAsBringsItInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("position");
+
+    const QRect screen(0, 0, 800, 600);
+    QTest::newRow("fits") << QRect(394, 207, 300, 300) << screen << QPoint(394, 207);
+    QTest::newRow("fits exactly") << QRect(335, 253, 465, 347) << screen << QPoint(335, 253);
+    QTest::newRow("off the right") << QRect(394, 100, 465, 347) << screen << QPoint(335, 100);
+    QTest::newRow("off the bottom") << QRect(10, 285, 465, 347) << screen << QPoint(10, 253);
+    QTest::newRow("off both") << QRect(394, 285, 465, 347) << screen << QPoint(335, 253);
+    QTest::newRow("off the top left") << QRect(-20, -5, 465, 347) << screen << QPoint(0, 0);
+    QTest::newRow("wider than the screen") << QRect(394, 100, 900, 347) << screen << QPoint(0, 100);
+    QTest::newRow("larger than the screen") << QRect(394, 285, 900, 700) << screen << QPoint(0, 0);
+    QTest::newRow("below a top panel") << QRect(394, 10, 465, 347) << QRect(0, 28, 1024, 572) << QPoint(394, 28);
+    QTest::newRow("beside a left panel") << QRect(20, 285, 465, 347) << QRect(48, 0, 976, 768) << QPoint(48, 285);
+}
+
+void ScreenPlacementTest::aFrameIsMovedAsLittleAsBringsItInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, position);
+
+    QCOMPARE(positionInside(frame, area), position);
+}
+
+void ScreenPlacementTest::bothWindowsOpenWholeOnTheScreen()
+{
+    form2().showResultWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2()));
+
+    const QRect area = screenArea();
+    QVERIFY2(area.contains(form1().frameGeometry()), "the question window sticks out of the screen");
+    QVERIFY2(area.contains(form2().frameGeometry()), "the result window sticks out of the screen");
+    // Where there is room, exactly where they were laid out.
+    const bool roomy = area.contains(QRect(QPoint(394, 285), form1().frameGeometry().size()))
+        && area.contains(QRect(QPoint(447, 207), form2().frameGeometry().size()));
+    if (area.width() >= 1280 && area.height() >= 1024)
+        QVERIFY(roomy);
+    if (roomy) {
+        QCOMPARE(form1().pos(), QPoint(394, 285));
+        QCOMPARE(form2().pos(), QPoint(447, 207));
+    }
+}
+
+void ScreenPlacementTest::theResultWindowComesBackWholeWhereTheUserLeftIt()
+{
+    form2().showResultWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&form2()));
+    form2().close();
+
+    const QRect area = screenArea();
+    const QPoint userPlace(area.left() + 20, area.top() + 30);
+    form2().move(userPlace);
+    form2().showResultWindow();
+    QCOMPARE(form2().pos(), userPlace);
+    form2().close();
+
+    // Dragged half off the screen, it comes back whole.
+    form2().move(area.right() - form2().width() / 2, userPlace.y());
+    form2().showResultWindow();
+    QVERIFY(area.contains(form2().frameGeometry()));
+    QCOMPARE(form2().frameGeometry().right(), area.right());
+}
+
+QTEST_MAIN(ScreenPlacementTest)
+#include "ScreenPlacementTest.moc"
