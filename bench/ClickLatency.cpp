@@ -4,8 +4,10 @@
 // Times the program's clicks through its real widgets: each click is sent to
 // the control as a mouse press and release, and the time runs until the
 // event loop has handled everything that the click set off, painting
-// included. Prints the median and the 99th percentile per click, per
-// question (show it, choose a variant, Ok) and per whole test of twelve.
+// included. Each test starts after the question window has been shown and
+// the event loop has run idle for a moment, as a user's first click comes.
+// Prints the median and the 99th percentile for each kind of click, with the
+// last Ok, which opens the result window, apart from the other Oks.
 //
 // Usage: click-latency RUNS
 #include "ProgramStyle.h"
@@ -18,7 +20,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -29,8 +30,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Timings {
-    std::vector<double> questionButton, variant, ok, click, question, wholeTest;
+    std::vector<double> questionButton;
+    std::vector<double> variant;
+    std::vector<double> ok;
+    std::vector<double> lastOk;
+    std::vector<double> click;
 };
+
+// How long the event loop runs before the first click of a test.
+constexpr int idleMilliseconds = 100;
 
 template<typename Widget>
 Widget *control(const QWidget &window, const QString &name)
@@ -41,17 +49,19 @@ Widget *control(const QWidget &window, const QString &name)
     return widget;
 }
 
-double timedClick(QWidget *target, QPoint at)
+void timedClick(QWidget *target, QPoint at, std::vector<double> &kind, Timings &timings)
 {
     const Clock::time_point start = Clock::now();
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    const double microseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    kind.push_back(microseconds);
+    timings.click.push_back(microseconds);
 }
 
-double timedClick(QWidget *target)
+void timedClick(QWidget *target, std::vector<double> &kind, Timings &timings)
 {
-    return timedClick(target, target->rect().center());
+    timedClick(target, target->rect().center(), kind, timings);
 }
 
 void takeTheTest(Timings &timings)
@@ -61,28 +71,17 @@ void takeTheTest(Timings &timings)
     form1.show();
     if (!QTest::qWaitForWindowExposed(&form1))
         qFatal("the question window was never shown");
+    QTest::qWait(idleMilliseconds);
 
-    double wholeTest = 0;
-    for (unsigned n = 1; n <= 12; ++n) {
+    auto *ok = control<QToolButton>(form1, QStringLiteral("SpeedButton16"));
+    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
         auto *variant
             = control<QRadioButton>(form1, QStringLiteral("RB%1").arg(quiz::QuestionBank::question(n).RightVariant));
-        const std::array clicks{
-            timedClick(control<QToolButton>(form1, QStringLiteral("SpeedButton%1").arg(n))),
-            timedClick(variant, QPoint(8, variant->height() / 2)),
-            timedClick(control<QToolButton>(form1, QStringLiteral("SpeedButton16"))),
-        };
-        timings.questionButton.push_back(clicks[0]);
-        timings.variant.push_back(clicks[1]);
-        timings.ok.push_back(clicks[2]);
-        double question = 0;
-        for (double click : clicks) {
-            timings.click.push_back(click);
-            question += click;
-        }
-        timings.question.push_back(question);
-        wholeTest += question;
+        timedClick(
+            control<QToolButton>(form1, QStringLiteral("SpeedButton%1").arg(n)), timings.questionButton, timings);
+        timedClick(variant, QPoint(8, variant->height() / 2), timings.variant, timings);
+        timedClick(ok, n < quiz::QuestionBank::Size ? timings.ok : timings.lastOk, timings);
     }
-    timings.wholeTest.push_back(wholeTest);
 }
 
 double percentile(std::vector<double> values, double fraction)
@@ -113,11 +112,10 @@ int main(int argc, char *argv[])
     for (int run = 0; run < runs; ++run)
         takeTheTest(timings);
 
-    report("question button click:", timings.questionButton);
-    report("variant click:", timings.variant);
-    report("Ok click:", timings.ok);
-    report("per click:", timings.click);
-    report("per question (3 clicks):", timings.question);
-    report("per whole test (36 clicks):", timings.wholeTest);
+    report("question button:", timings.questionButton);
+    report("variant:", timings.variant);
+    report("Ok on questions 1 to 11:", timings.ok);
+    report("Ok on question 12:", timings.lastOk);
+    report("any click:", timings.click);
     return 0;
 }

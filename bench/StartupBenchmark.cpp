@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Starts two programs in turn on the X display, times each from launch to its
-// first mapped top-level window, reads its peak resident memory, and prints
-// the medians and the median of the pairwise ratios.
+// Starts programs in turn on the X display, round after round, and times each
+// from launch to its first mapped top-level window and to the first pixels
+// drawn on that window (as the X Damage extension reports them), and reads its
+// peak resident memory. Prints each program's medians and the median of its
+// ratios against the floor, run by run.
 //
-// Usage: startup-benchmark RUNS PROGRAM FLOOR
+// Usage: startup-benchmark RUNS FLOOR PROGRAM...
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -19,23 +22,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Launch {
     double millisecondsToMap = 0;
+    double millisecondsToPixels = 0;
     double peakMegabytes = 0;
 };
 
-using Clock = std::chrono::steady_clock;
-
-// How long a started program runs on after its window maps, so that its
-// first paint is in its peak memory.
+// How long a started program runs on after its first pixels, so that the
+// rest of its start-up is in its peak memory.
 constexpr auto settleTime = std::chrono::milliseconds(300);
-constexpr int mapTimeoutMilliseconds = 30000;
+constexpr auto giveUpTime = std::chrono::seconds(30);
 
 [[noreturn]] void fail(const std::string &message)
 {
@@ -43,54 +48,118 @@ constexpr int mapTimeoutMilliseconds = 30000;
     std::exit(1);
 }
 
-void drainEvents(xcb_connection_t *connection)
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
-    while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
-        std::free(event);
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-bool waitForTopLevelMap(xcb_connection_t *connection, Clock::time_point deadline)
+class Display
 {
-    const int fd = xcb_get_file_descriptor(connection);
-    while (Clock::now() < deadline) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
-                && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+public:
+    Display()
+        : m_connection(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+    {
+        if (xcb_connection_has_error(connection()))
+            fail("cannot open the X display");
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection(), &xcb_damage_id);
+        if (!damage || !damage->present)
+            fail("the X display has no Damage extension");
+        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(
+            connection(),
+            xcb_damage_query_version(connection(), XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection(), screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection());
+    }
+
+    xcb_connection_t *connection() const { return m_connection.get(); }
+
+    void drainEvents() const
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection()))
             std::free(event);
-            if (mapped)
-                return true;
+    }
+
+    // Starts the program and follows its windows: each top-level window is
+    // watched for damage from the moment it is created, so that its first
+    // pixels after it maps are seen whenever they come.
+    Launch launch(const char *program) const
+    {
+        drainEvents();
+        const Clock::time_point start = Clock::now();
+        const pid_t pid = fork();
+        if (pid < 0)
+            fail("cannot fork");
+        if (pid == 0) {
+            execl(program, program, static_cast<char *>(nullptr));
+            _exit(127);
         }
-        pollfd readable{fd, POLLIN, 0};
+
+        std::vector<xcb_damage_damage_t> damages;
+        std::optional<xcb_window_t> mapped;
+        std::optional<Clock::time_point> mappedAt;
+        std::optional<Clock::time_point> paintedAt;
+        const Clock::time_point deadline = start + giveUpTime;
+        while (!paintedAt && Clock::now() < deadline) {
+            waitForEvent(deadline);
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection())) {
+                const Clock::time_point now = Clock::now();
+                const uint8_t type = event->response_type & 0x7f;
+                if (type == XCB_CREATE_NOTIFY) {
+                    const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                    if (!created->override_redirect) {
+                        const xcb_damage_damage_t damage = xcb_generate_id(connection());
+                        xcb_damage_create(connection(), damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                        damages.push_back(damage);
+                        xcb_flush(connection());
+                    }
+                } else if (type == XCB_MAP_NOTIFY && !mapped) {
+                    const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                    if (!map->override_redirect) {
+                        mapped = map->window;
+                        mappedAt = now;
+                    }
+                } else if (type == m_damageEvent && mapped && !paintedAt) {
+                    const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
+                    if (damage->drawable == *mapped)
+                        paintedAt = now;
+                }
+                std::free(event);
+            }
+        }
+        if (paintedAt)
+            std::this_thread::sleep_for(settleTime);
+        kill(pid, SIGTERM);
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        for (const xcb_damage_damage_t damage : damages)
+            xcb_damage_destroy(connection(), damage);
+        xcb_flush(connection());
+        if (!paintedAt)
+            fail(std::string(program) + " showed no window, or drew nothing on it");
+        return {millisecondsBetween(start, *mappedAt),
+                millisecondsBetween(start, *paintedAt),
+                double(usage.ru_maxrss) / 1024.0};
+    }
+
+private:
+    void waitForEvent(Clock::time_point deadline) const
+    {
+        pollfd readable{xcb_get_file_descriptor(connection()), POLLIN, 0};
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         poll(&readable, 1, int(std::max<long>(1, left.count())));
-        if (xcb_connection_has_error(connection))
+        if (xcb_connection_has_error(connection()))
             fail("lost the X display");
     }
-    return false;
-}
 
-Launch launch(xcb_connection_t *connection, const char *program)
-{
-    drainEvents(connection);
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0)
-        fail("cannot fork");
-    if (pid == 0) {
-        execl(program, program, static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    const bool mapped = waitForTopLevelMap(connection, start + std::chrono::milliseconds(mapTimeoutMilliseconds));
-    const Clock::time_point mappedAt = Clock::now();
-    std::this_thread::sleep_for(settleTime);
-    kill(pid, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!mapped)
-        fail(std::string(program) + " showed no window");
-    return {std::chrono::duration<double, std::milli>(mappedAt - start).count(), double(usage.ru_maxrss) / 1024.0};
-}
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection;
+    uint8_t m_damageEvent = 0;
+};
 
 double median(std::vector<double> values)
 {
@@ -99,29 +168,21 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One measure of both programs, run by run, and its ratio in each run.
-struct Series {
-    std::vector<double> program;
-    std::vector<double> floor;
-    std::vector<double> ratio;
+// One program's launches, run by run, beside the floor's of the same runs.
+struct Program {
+    const char *path;
+    std::vector<Launch> launches;
 
-    void add(double programValue, double floorValue)
+    template<typename Measure>
+    void report(const char *what, const char *unit, const Program &floor, Measure measure) const
     {
-        program.push_back(programValue);
-        floor.push_back(floorValue);
-        ratio.push_back(programValue / floorValue);
-    }
-
-    void report(const char *what, int runs, const char *unit) const
-    {
-        std::printf("%s (median of %d): program %.1f %s, floor %.1f %s, ratio %.3f\n",
-                    what,
-                    runs,
-                    median(program),
-                    unit,
-                    median(floor),
-                    unit,
-                    median(ratio));
+        std::vector<double> values;
+        std::vector<double> ratios;
+        for (std::size_t run = 0; run < launches.size(); ++run) {
+            values.push_back(measure(launches[run]));
+            ratios.push_back(measure(launches[run]) / measure(floor.launches[run]));
+        }
+        std::printf("  %-34s %8.1f %-4s ratio to the floor %.3f\n", what, median(values), unit, median(ratios));
     }
 };
 
@@ -129,36 +190,28 @@ struct Series {
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4)
-        fail("usage: startup-benchmark RUNS PROGRAM FLOOR");
+    if (argc < 4)
+        fail("usage: startup-benchmark RUNS FLOOR PROGRAM...");
     const int runs = std::atoi(argv[1]);
-    const char *program = argv[2];
-    const char *floor = argv[3];
+    std::vector<Program> programs;
+    for (int i = 2; i < argc; ++i)
+        programs.push_back({argv[i], {}});
 
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, nullptr),
-                                                                            &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()))
-        fail("cannot open the X display");
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection.get(), screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection.get());
-
-    Series times;
-    Series memory;
+    const Display display;
     for (int run = 0; run < runs; ++run) {
-        const Launch a = launch(connection.get(), program);
-        const Launch b = launch(connection.get(), floor);
-        std::printf("run %2d: program %6.1f ms %6.1f MiB   floor %6.1f ms %6.1f MiB\n",
-                    run + 1,
-                    a.millisecondsToMap,
-                    a.peakMegabytes,
-                    b.millisecondsToMap,
-                    b.peakMegabytes);
-        times.add(a.millisecondsToMap, b.millisecondsToMap);
-        memory.add(a.peakMegabytes, b.peakMegabytes);
+        for (Program &program : programs)
+            program.launches.push_back(display.launch(program.path));
     }
-    times.report("start-up to first window", runs, "ms");
-    memory.report("peak resident memory", runs, "MiB");
+
+    const Program &floor = programs.front();
+    std::printf("medians of %d runs each, the programs taking turns:\n", runs);
+    for (const Program &program : programs) {
+        std::printf("%s\n", program.path);
+        program.report(
+            "launch to first mapped window", "ms", floor, [](const Launch &l) { return l.millisecondsToMap; });
+        program.report(
+            "launch to first pixels on it", "ms", floor, [](const Launch &l) { return l.millisecondsToPixels; });
+        program.report("peak resident memory", "MiB", floor, [](const Launch &l) { return l.peakMegabytes; });
+    }
     return 0;
 }

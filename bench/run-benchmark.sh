@@ -18,7 +18,7 @@ source "$(dirname "$0")/../scripts/x11-session.sh"
 start_x11_session --no-window-manager
 export QT_QPA_PLATFORM=xcb
 
-echo "== Start-up and memory: the program against a window with one label, $startup_runs runs each"
-"$build/bench/startup-benchmark" "$startup_runs" "$build/ui/pascal-quiz" "$build/bench/floor-window"
+echo "== Start-up and memory: the program and its bare forms against a window with one label, $startup_runs runs each"
+"$build/bench/startup-benchmark" "$startup_runs" "$build/bench/floor-window" "$build/ui/pascal-quiz" "$build/bench/forms-only"
 echo "== Clicks through the real widgets, $click_runs whole tests"
 "$build/bench/click-latency" "$click_runs"

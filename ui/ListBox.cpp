@@ -3,6 +3,7 @@
 
 #include "ListBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
@@ -53,6 +54,18 @@ int ListBox::rowHeightAt(const QFont &font) const
     if (m_rowHeight <= 0 || m_rowHeightPointSize <= 0)
         return 0;
     return int(std::lround(m_rowHeight * font.pointSizeF() / m_rowHeightPointSize));
+}
+
+bool ListBox::event(QEvent *event)
+{
+    // The list's own paint events draw its frame; its rows area has its own.
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        m_background.paint(painter, static_cast<QPaintEvent *>(event)->region());
+    }
+    const bool handled = QListWidget::event(event);
+    m_background.handleEvent(event);
+    return handled;
 }
 
 void ListBox::paintEvent(QPaintEvent *event)

@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "OwnBackground.h"
+
 #include <QListWidget>
 
 // A list of text rows that marks the row where the keyboard is even while it
 // has no rows, so that the focus is always seen, and that can be given a row
-// height at its designed font.
+// height at its designed font. It paints what lies beneath its frame itself,
+// so that a new font or focus repaints the list alone.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -24,7 +27,10 @@ public:
     // The height of a row at the given font, before what the font needs.
     int rowHeightAt(const QFont &font) const;
 
+    OwnBackground &ownBackground() { return m_background; }
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -32,4 +38,5 @@ protected:
 private:
     int m_rowHeight = 0;
     qreal m_rowHeightPointSize = 0;
+    OwnBackground m_background{*this};
 };

@@ -3,19 +3,29 @@
 
 #pragma once
 
+#include "OwnBackground.h"
+
 #include <QRadioButton>
 
 // A radio button that a click anywhere inside its box chooses, whether it has
 // a caption or not: the layout gives each variant a box wider than its
 // caption, and a variant without one would otherwise take clicks only on its
-// small circle.
+// small circle. It paints what lies beneath it itself, so that choosing it
+// repaints the button alone and not the group box under it.
 class RadioButton : public QRadioButton
 {
     Q_OBJECT
 
 public:
-    using QRadioButton::QRadioButton;
+    explicit RadioButton(QWidget *parent = nullptr);
+
+    OwnBackground &ownBackground() { return m_background; }
 
 protected:
     bool hitButton(const QPoint &pos) const override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    OwnBackground m_background{*this};
 };

@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ListBox.h"
+#include "QuizWindows.h"
+#include "RadioButton.h"
+#include "SpeedButton.h"
+
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// A name for each widget that paints: its own, or its parent's for a list's
+// rows area.
+QString nameOf(const QObject *widget)
+{
+    if (widget->objectName() == QLatin1String("qt_scrollarea_viewport"))
+        return widget->parent()->objectName() + QLatin1String(" rows");
+    return widget->objectName();
+}
+
+// Every widget that gets a paint event while it is alive.
+class PaintTrace : public QObject
+{
+public:
+    PaintTrace() { qApp->installEventFilter(this); }
+    ~PaintTrace() override { qApp->removeEventFilter(this); }
+    PaintTrace(const PaintTrace &) = delete;
+    PaintTrace &operator=(const PaintTrace &) = delete;
+
+    QSet<QString> painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << nameOf(watched);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// What the window looks like on the screen: the pixels that Qt has painted
+// for it.
+QImage onScreen(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+QStringList sorted(const QSet<QString> &names)
+{
+    QStringList list(names.begin(), names.end());
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+// A click repaints only the controls that it changes, and the controls that
+// paint their own background paint exactly what lay beneath them.
+class PaintingTest : public QuizWindowsTest
+{
+    Q_OBJECT
+
+private slots:
+    void aClickRepaintsOnlyWhatItChanges_data();
+    void aClickRepaintsOnlyWhatItChanges();
+    void ownBackgroundsMatchWhatLiesBeneath_data();
+    void ownBackgroundsMatchWhatLiesBeneath();
+
+private:
+    void settle() const;
+    void play(const QString &steps) const;
+    void paintOwnBackgrounds(bool used) const;
+};
+
+// Lets every repaint that is due happen, with the pointer parked on an empty
+// spot of the window, where it hovers over no control.
+void PaintingTest::settle() const
+{
+    QTest::mouseMove(&form1(), QPoint(2, 250));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Clicks, in order: "q3" question button 3, "v2" variant 2, "ok" Ok.
+void PaintingTest::play(const QString &steps) const
+{
+    for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("ok"))
+            windows->clickOk();
+        else if (step.startsWith(QLatin1Char('q')))
+            windows->clickQuestionButton(step.mid(1).toUInt());
+        else
+            windows->clickVariant(step.mid(1).toUInt());
+    }
+}
+
+void PaintingTest::paintOwnBackgrounds(bool used) const
+{
+    for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2())}) {
+        for (RadioButton *button : window->findChildren<RadioButton *>())
+            button->ownBackground().setUsed(used);
+        for (SpeedButton *button : window->findChildren<SpeedButton *>())
+            button->ownBackground().setUsed(used);
+        for (ListBox *list : window->findChildren<ListBox *>())
+            list->ownBackground().setUsed(used);
+    }
+}
+
+void PaintingTest::aClickRepaintsOnlyWhatItChanges_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QStringList>("allowed");
+
+    const QStringList variants
+        = {QStringLiteral("RB1"), QStringLiteral("RB2"), QStringLiteral("RB3"), QStringLiteral("RB4")};
+    QTest::newRow("a variant") << "q1 v1"
+                               << "v2" << QStringList{QStringLiteral("RB1"), QStringLiteral("RB2")};
+    // The first click on a variant takes the keyboard focus from the list.
+    QTest::newRow("a first variant") << "q1"
+                                     << "v3"
+                                     << QStringList{QStringLiteral("RB3"),
+                                                    QStringLiteral("ListBox1"),
+                                                    QStringLiteral("ListBox1 rows")};
+    // Ok empties the list and the variants, locks question 1 and opens
+    // question 2, whose button lies partly under button 3.
+    QTest::newRow("Ok") << "q1 v2"
+                        << "ok"
+                        << variants
+            + QStringList{QStringLiteral("ListBox1 rows"),
+                          QStringLiteral("SpeedButton1"),
+                          QStringLiteral("SpeedButton2"),
+                          QStringLiteral("SpeedButton3"),
+                          QStringLiteral("SpeedButton16")};
+    // Question 2 fills the list in a smaller font, which redraws the list's
+    // frame too, and the variants.
+    QTest::newRow("a question button") << "q1 v4 ok"
+                                       << "q2"
+                                       << variants
+            + QStringList{QStringLiteral("ListBox1"),
+                          QStringLiteral("ListBox1 rows"),
+                          QStringLiteral("SpeedButton2"),
+                          QStringLiteral("SpeedButton3")};
+    QTest::newRow("Ok with nothing shown") << ""
+                                           << "ok" << QStringList{QStringLiteral("SpeedButton16")};
+}
+
+void PaintingTest::aClickRepaintsOnlyWhatItChanges()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, click);
+    QFETCH(QStringList, allowed);
+
+    play(before);
+    settle();
+    PaintTrace trace;
+    play(click);
+    QCoreApplication::processEvents();
+
+    const QSet<QString> extra = trace.painted - QSet<QString>(allowed.begin(), allowed.end());
+    QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("also painted: ") + sorted(extra).join(QLatin1String(", "))));
+    QVERIFY(!trace.painted.isEmpty());
+}
+
+void PaintingTest::ownBackgroundsMatchWhatLiesBeneath_data()
+{
+    QTest::addColumn<QString>("clicks");
+
+    QTest::newRow("start") << "";
+    QTest::newRow("a question with a variant chosen") << "q1 v4 ok q2 v1 ok q3 v3";
+    QTest::newRow("after Ok") << "q1 v4 ok q2 v1 ok q3 v3 ok";
+    QTest::newRow("a pressed variant before question 1") << "v2";
+    QTest::newRow("finished") << "q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
+                                 "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok";
+}
+
+// The windows as the clicks leave them, painted a piece at a time, against
+// the same windows painted anew with every control painted over its parents.
+void PaintingTest::ownBackgroundsMatchWhatLiesBeneath()
+{
+    QFETCH(QString, clicks);
+
+    play(clicks);
+    settle();
+    QList<QWidget *> shown{&form1()};
+    if (form2().isVisible())
+        shown << &form2();
+    QList<QImage> painted;
+    for (QWidget *window : shown)
+        painted << onScreen(*window);
+
+    paintOwnBackgrounds(false);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        shown.at(i)->repaint();
+        const QImage plain = onScreen(*shown.at(i));
+        QVERIFY(!plain.isNull());
+        const QString where = QStringLiteral("%1: %2 pixels differ")
+                                  .arg(shown.at(i)->windowTitle())
+                                  .arg(differingPixels(painted.at(i), plain));
+        QVERIFY2(painted.at(i) == plain, qPrintable(where));
+    }
+}
+
+QTEST_MAIN(PaintingTest)
+#include "PaintingTest.moc"

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "OwnBackground.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+
+// The shown widgets that share a parent with `widget` and lie before it, so
+// under it, and overlap `area`, given in the parent's coordinates.
+QList<QWidget *> widgetsUnder(const QWidget *widget, const QRect &area)
+{
+    QList<QWidget *> under;
+    for (QObject *child : widget->parentWidget()->children()) {
+        if (child == widget)
+            break;
+        auto *sibling = qobject_cast<QWidget *>(child);
+        if (sibling && !sibling->isWindow() && !sibling->isHidden() && sibling->geometry().intersects(area))
+            under << sibling;
+    }
+    return under;
+}
+
+// While above zero, controls are being painted into pixels of what lies
+// beneath another one, not onto the screen.
+int renderingBeneath = 0;
+
+struct RenderingBeneath {
+    RenderingBeneath() { ++renderingBeneath; }
+    ~RenderingBeneath() { --renderingBeneath; }
+    RenderingBeneath(const RenderingBeneath &) = delete;
+    RenderingBeneath &operator=(const RenderingBeneath &) = delete;
+};
+
+} // namespace
+
+OwnBackground::OwnBackground(QWidget &control)
+    : m_control(control)
+{
+}
+
+void OwnBackground::handleEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+        m_control.setAttribute(Qt::WA_OpaquePaintEvent, m_used);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ParentChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+        m_parentsBeneath = QPixmap();
+        break;
+    default:
+        break;
+    }
+}
+
+void OwnBackground::paint(QPainter &painter, const QRegion &region)
+{
+    if (!m_used)
+        return;
+    if (m_parentsBeneath.isNull() || m_parentsBeneath.devicePixelRatio() != m_control.devicePixelRatioF())
+        m_parentsBeneath = parentsBeneath();
+    painter.drawPixmap(0, 0, m_parentsBeneath);
+    paintControlsBeneath(painter, region);
+    if (!renderingBeneath)
+        updateControlsAbove(region);
+}
+
+void OwnBackground::setUsed(bool used)
+{
+    m_used = used;
+    m_parentsBeneath = QPixmap();
+    m_control.setAttribute(Qt::WA_OpaquePaintEvent, used);
+}
+
+// Paints, as Qt would, what the control's parents paint under it: from the
+// window down, each parent alone, and the other controls of each parent
+// that lie under the next one down.
+QPixmap OwnBackground::parentsBeneath() const
+{
+    const qreal scale = m_control.devicePixelRatioF();
+    QPixmap pixels((QSizeF(m_control.size()) * scale).toSize());
+    pixels.setDevicePixelRatio(scale);
+    pixels.fill(Qt::transparent);
+    const RenderingBeneath rendering;
+    QPainter painter(&pixels);
+
+    QList<QWidget *> parents;
+    for (QWidget *parent = m_control.parentWidget(); parent;
+         parent = parent->isWindow() ? nullptr : parent->parentWidget())
+        parents.prepend(parent);
+    for (qsizetype level = 0; level < parents.size(); ++level) {
+        QWidget *parent = parents.at(level);
+        const QRect area(m_control.mapTo(parent, QPoint(0, 0)), m_control.size());
+        // Only the window fills a background of its own; the others paint
+        // over what lies under them.
+        parent->render(
+            &painter, QPoint(), area, parent->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+        if (level + 1 < parents.size()) {
+            for (QWidget *under : widgetsUnder(parents.at(level + 1), area))
+                under->render(
+                    &painter, under->mapTo(parent, QPoint(0, 0)) - area.topLeft(), QRegion(), QWidget::DrawChildren);
+        }
+    }
+    return pixels;
+}
+
+// The controls of the same parent that lie partly under this one, where they
+// overlap it and it is being painted.
+void OwnBackground::paintControlsBeneath(QPainter &painter, const QRegion &region) const
+{
+    const QRegion painted = region.translated(m_control.pos());
+    for (QWidget *under : widgetsUnder(&m_control, m_control.geometry())) {
+        const QRegion overlap = painted.intersected(under->geometry()).translated(-under->pos());
+        if (overlap.isEmpty())
+            continue;
+        // Rendered apart and then drawn: a widget rendered straight onto the
+        // painter of another one's paint event lands outside what it paints.
+        const QRect bounds = overlap.boundingRect();
+        const qreal scale = m_control.devicePixelRatioF();
+        QPixmap pixels((QSizeF(bounds.size()) * scale).toSize());
+        pixels.setDevicePixelRatio(scale);
+        pixels.fill(Qt::transparent);
+        const RenderingBeneath rendering;
+        under->render(&pixels, QPoint(), overlap, QWidget::DrawChildren);
+        painter.drawPixmap(under->pos() - m_control.pos() + bounds.topLeft(), pixels);
+    }
+}
+
+// Qt takes a control that paints every pixel of its own as hiding what lies
+// under it, and so would not repaint one lying over this control when this
+// one changes; but this control shows through the other's see-through
+// corners. Qt leaves out of the region that this control paints what the
+// others cover, so any paint of all the rest of it is taken as a change.
+void OwnBackground::updateControlsAbove(const QRegion &region) const
+{
+    const QObjectList &siblings = m_control.parentWidget()->children();
+    QList<QWidget *> above;
+    QRegion covered;
+    for (qsizetype i = siblings.indexOf(&m_control) + 1; i < siblings.size(); ++i) {
+        auto *sibling = qobject_cast<QWidget *>(siblings.at(i));
+        if (sibling && !sibling->isWindow() && !sibling->isHidden()
+            && sibling->geometry().intersects(m_control.geometry())) {
+            above << sibling;
+            covered += sibling->geometry().intersected(m_control.geometry());
+        }
+    }
+    const QRegion uncovered = QRegion(m_control.geometry()).subtracted(covered);
+    if (above.isEmpty() || !uncovered.subtracted(region.translated(m_control.pos())).isEmpty())
+        return;
+    for (QWidget *sibling : above)
+        sibling->update(sibling->geometry().intersected(m_control.geometry()).translated(-sibling->pos()));
+}

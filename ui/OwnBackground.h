@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QPixmap>
+
+QT_BEGIN_NAMESPACE
+class QEvent;
+class QPainter;
+class QWidget;
+QT_END_NAMESPACE
+
+// Lets a control be opaque, so that repainting it repaints nothing beneath
+// it: the control paints, as its own background, exactly the pixels that its
+// parents and the controls under it would have painted there. What its
+// parents paint is worked out once and kept until the control moves or is
+// restyled or the screen's scale changes; a control of the same parent that
+// lies partly under it is painted afresh where the two overlap.
+class OwnBackground
+{
+public:
+    explicit OwnBackground(QWidget &control);
+
+    // Call from the control's event(), after its base class has handled the
+    // event, since polishing takes the control's opaqueness away.
+    void handleEvent(const QEvent *event);
+    // Call first in the control's paint event, with the region it paints.
+    void paint(QPainter &painter, const QRegion &region);
+
+    // With false, the control is painted as any other, over what its parents
+    // paint beneath it: what the pixels must look the same as.
+    void setUsed(bool used);
+
+private:
+    QPixmap parentsBeneath() const;
+    void paintControlsBeneath(QPainter &painter, const QRegion &region) const;
+    void updateControlsAbove(const QRegion &region) const;
+
+    QWidget &m_control;
+    bool m_used = true;
+    QPixmap m_parentsBeneath;
+};
