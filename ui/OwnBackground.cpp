@@ -4,10 +4,19 @@
 #include "OwnBackground.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QWidget>
 
 namespace {
+
+// Every control that paints its own background, so that one that changes can
+// tell those lying over it.
+QHash<const QWidget *, OwnBackground *> &ownBackgrounds()
+{
+    static QHash<const QWidget *, OwnBackground *> backgrounds;
+    return backgrounds;
+}
 
 // The shown widgets that share a parent with `widget` and lie before it, so
 // under it, and overlap `area`, given in the parent's coordinates.
@@ -40,6 +49,12 @@ struct RenderingBeneath {
 OwnBackground::OwnBackground(QWidget &control)
     : m_control(control)
 {
+    ownBackgrounds().insert(&control, this);
+}
+
+OwnBackground::~OwnBackground()
+{
+    ownBackgrounds().remove(&m_control);
 }
 
 void OwnBackground::handleEvent(const QEvent *event)
@@ -54,6 +69,7 @@ void OwnBackground::handleEvent(const QEvent *event)
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
         m_parentsBeneath = QPixmap();
+        m_controlsBeneath = QPixmap();
         break;
     default:
         break;
@@ -64,10 +80,13 @@ void OwnBackground::paint(QPainter &painter, const QRegion &region)
 {
     if (!m_used)
         return;
-    if (m_parentsBeneath.isNull() || m_parentsBeneath.devicePixelRatio() != m_control.devicePixelRatioF())
+    const qreal scale = m_control.devicePixelRatioF();
+    if (m_parentsBeneath.isNull() || m_parentsBeneath.devicePixelRatio() != scale)
         m_parentsBeneath = parentsBeneath();
     painter.drawPixmap(0, 0, m_parentsBeneath);
-    paintControlsBeneath(painter, region);
+    if (m_controlsBeneath.isNull() || m_controlsBeneath.devicePixelRatio() != scale)
+        m_controlsBeneath = controlsBeneath();
+    painter.drawPixmap(0, 0, m_controlsBeneath);
     if (!renderingBeneath)
         updateControlsAbove(region);
 }
@@ -76,6 +95,7 @@ void OwnBackground::setUsed(bool used)
 {
     m_used = used;
     m_parentsBeneath = QPixmap();
+    m_controlsBeneath = QPixmap();
     m_control.setAttribute(Qt::WA_OpaquePaintEvent, used);
 }
 
@@ -112,25 +132,26 @@ QPixmap OwnBackground::parentsBeneath() const
 }
 
 // The controls of the same parent that lie partly under this one, where they
-// overlap it and it is being painted.
-void OwnBackground::paintControlsBeneath(QPainter &painter, const QRegion &region) const
+// overlap it, or a null pixmap where none does.
+QPixmap OwnBackground::controlsBeneath() const
 {
-    const QRegion painted = region.translated(m_control.pos());
-    for (QWidget *under : widgetsUnder(&m_control, m_control.geometry())) {
-        const QRegion overlap = painted.intersected(under->geometry()).translated(-under->pos());
-        if (overlap.isEmpty())
-            continue;
-        // Rendered apart and then drawn: a widget rendered straight onto the
-        // painter of another one's paint event lands outside what it paints.
-        const QRect bounds = overlap.boundingRect();
-        const qreal scale = m_control.devicePixelRatioF();
-        QPixmap pixels((QSizeF(bounds.size()) * scale).toSize());
-        pixels.setDevicePixelRatio(scale);
-        pixels.fill(Qt::transparent);
-        const RenderingBeneath rendering;
-        under->render(&pixels, QPoint(), overlap, QWidget::DrawChildren);
-        painter.drawPixmap(under->pos() - m_control.pos() + bounds.topLeft(), pixels);
+    const QList<QWidget *> under = widgetsUnder(&m_control, m_control.geometry());
+    if (under.isEmpty())
+        return QPixmap();
+    const qreal scale = m_control.devicePixelRatioF();
+    QPixmap pixels((QSizeF(m_control.size()) * scale).toSize());
+    pixels.setDevicePixelRatio(scale);
+    pixels.fill(Qt::transparent);
+    const RenderingBeneath rendering;
+    for (QWidget *widget : under) {
+        const QRect overlap = widget->geometry().intersected(m_control.geometry());
+        // Qt puts the region's top left corner at the offset given.
+        widget->render(&pixels,
+                       overlap.topLeft() - m_control.pos(),
+                       QRegion(overlap.translated(-widget->pos())),
+                       QWidget::DrawChildren);
     }
+    return pixels;
 }
 
 // Qt takes a control that paints every pixel of its own as hiding what lies
@@ -154,6 +175,9 @@ void OwnBackground::updateControlsAbove(const QRegion &region) const
     const QRegion uncovered = QRegion(m_control.geometry()).subtracted(covered);
     if (above.isEmpty() || !uncovered.subtracted(region.translated(m_control.pos())).isEmpty())
         return;
-    for (QWidget *sibling : above)
+    for (QWidget *sibling : above) {
+        if (OwnBackground *background = ownBackgrounds().value(sibling))
+            background->m_controlsBeneath = QPixmap();
         sibling->update(sibling->geometry().intersected(m_control.geometry()).translated(-sibling->pos()));
+    }
 }

@@ -15,12 +15,16 @@ QT_END_NAMESPACE
 // it: the control paints, as its own background, exactly the pixels that its
 // parents and the controls under it would have painted there. What its
 // parents paint is worked out once and kept until the control moves or is
-// restyled or the screen's scale changes; a control of the same parent that
-// lies partly under it is painted afresh where the two overlap.
+// restyled or the screen's scale changes; what the controls of the same
+// parent that lie partly under it paint there is kept until one of them
+// changes.
 class OwnBackground
 {
 public:
     explicit OwnBackground(QWidget &control);
+    ~OwnBackground();
+    OwnBackground(const OwnBackground &) = delete;
+    OwnBackground &operator=(const OwnBackground &) = delete;
 
     // Call from the control's event(), after its base class has handled the
     // event, since polishing takes the control's opaqueness away.
@@ -34,10 +38,11 @@ public:
 
 private:
     QPixmap parentsBeneath() const;
-    void paintControlsBeneath(QPainter &painter, const QRegion &region) const;
+    QPixmap controlsBeneath() const;
     void updateControlsAbove(const QRegion &region) const;
 
     QWidget &m_control;
     bool m_used = true;
     QPixmap m_parentsBeneath;
+    QPixmap m_controlsBeneath;
 };

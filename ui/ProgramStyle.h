@@ -3,7 +3,13 @@
 
 #pragma once
 
+#include <QHash>
 #include <QProxyStyle>
+#include <QStaticText>
+
+QT_BEGIN_NAMESPACE
+class QStyleOptionGroupBox;
+QT_END_NAMESPACE
 
 // The windows are laid out to the pixel, so the program draws them in one
 // style that looks the same on every desktop: Fusion, with group boxes as the
@@ -25,6 +31,11 @@ public:
                             const QStyleOptionComplex *option,
                             QPainter *painter,
                             const QWidget *widget) const override;
+
+private:
+    void drawTitle(QPainter *painter, const QStyleOptionGroupBox &box, const QRect &rect) const;
+
+    mutable QHash<QString, QStaticText> m_titles;
 };
 
 // Makes ProgramStyle the application's style. Call it once the application

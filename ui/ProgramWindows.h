@@ -9,8 +9,11 @@
 // The program's two windows, wired together: the result window, created
 // hidden, and the question window, whose check of question 12 fills and shows
 // it. The result window comes first because the question window refers to it
-// for as long as it lives.
+// for as long as it lives. Once the question window is on the screen, the
+// result window is made ready, so that the last Ok shows it at once.
 struct ProgramWindows {
+    ProgramWindows() { Form2.prepareOnceShown(Form1); }
+
     TForm2 Form2;
     TForm1 Form1{Form2};
 };

@@ -7,6 +7,8 @@
 #include "ui_Unit2.h"
 
 #include <QKeyEvent>
+#include <QPixmap>
+#include <QTimer>
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent,
@@ -22,6 +24,36 @@ TForm2::TForm2(QWidget *parent)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::prepareOnceShown(QWidget &window)
+{
+    m_shownFirst = &window;
+    window.installEventFilter(this);
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_shownFirst && event->type() == QEvent::Paint) {
+        m_shownFirst->removeEventFilter(this);
+        m_shownFirst = nullptr;
+        // Queued, so that it runs once the other window's first paint is on
+        // the screen.
+        QTimer::singleShot(0, this, &TForm2::prepare);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Polishes the window and its controls, creates its native window and draws
+// it once off the screen, which loads its fonts and lays out its texts: what
+// showing it the first time would otherwise do.
+void TForm2::prepare()
+{
+    ensurePolished();
+    create();
+    QPixmap drawn((QSizeF(size()) * devicePixelRatioF()).toSize());
+    drawn.setDevicePixelRatio(devicePixelRatioF());
+    render(&drawn);
+}
 
 void TForm2::showResultWindow()
 {

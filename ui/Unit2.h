@@ -25,13 +25,21 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
+    // Once `window` has first been painted, makes this window ready to be
+    // shown at once, in the time the program then waits for the user.
+    void prepareOnceShown(QWidget &window);
+
     void showResultWindow() override;
     void addResultRow(const std::string &row) override;
     void setGradeCaption(const std::string &caption) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void prepare();
+
+    QWidget *m_shownFirst = nullptr;
     std::unique_ptr<Ui::TForm2> ui;
 };
