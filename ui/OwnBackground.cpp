@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -61,7 +62,7 @@ void OwnBackground::handleEvent(const QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Polish:
-        m_control.setAttribute(Qt::WA_OpaquePaintEvent, m_used);
+        m_control.setAttribute(Qt::WA_OpaquePaintEvent, m_used && m_ready);
         break;
     case QEvent::Move:
     case QEvent::Resize:
@@ -80,6 +81,14 @@ void OwnBackground::paint(QPainter &painter, const QRegion &region)
 {
     if (!m_used)
         return;
+    if (!m_ready) {
+        // Until then Qt paints what lies beneath, as for any control.
+        if (!m_preparing) {
+            m_preparing = true;
+            QTimer::singleShot(0, &m_control, [this] { prepare(); });
+        }
+        return;
+    }
     const qreal scale = m_control.devicePixelRatioF();
     if (m_parentsBeneath.isNull() || m_parentsBeneath.devicePixelRatio() != scale)
         m_parentsBeneath = parentsBeneath();
@@ -91,12 +100,23 @@ void OwnBackground::paint(QPainter &painter, const QRegion &region)
         updateControlsAbove(region);
 }
 
+// Works out what lies beneath in the time after the window's first paint,
+// which Qt has painted in full anyway, and only then makes the control
+// opaque.
+void OwnBackground::prepare()
+{
+    m_parentsBeneath = parentsBeneath();
+    m_controlsBeneath = controlsBeneath();
+    m_ready = true;
+    m_control.setAttribute(Qt::WA_OpaquePaintEvent, m_used);
+}
+
 void OwnBackground::setUsed(bool used)
 {
     m_used = used;
     m_parentsBeneath = QPixmap();
     m_controlsBeneath = QPixmap();
-    m_control.setAttribute(Qt::WA_OpaquePaintEvent, used);
+    m_control.setAttribute(Qt::WA_OpaquePaintEvent, used && m_ready);
 }
 
 // Paints, as Qt would, what the control's parents paint under it: from the

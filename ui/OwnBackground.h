@@ -11,8 +11,8 @@ class QPainter;
 class QWidget;
 QT_END_NAMESPACE
 
-// Lets a control be opaque, so that repainting it repaints nothing beneath
-// it: the control paints, as its own background, exactly the pixels that its
+// Lets a control be opaque, from the time after its first paint on, so that
+// repainting it repaints nothing beneath it: the control paints, as its own background, exactly the pixels that its
 // parents and the controls under it would have painted there. What its
 // parents paint is worked out once and kept until the control moves or is
 // restyled or the screen's scale changes; what the controls of the same
@@ -37,12 +37,15 @@ public:
     void setUsed(bool used);
 
 private:
+    void prepare();
     QPixmap parentsBeneath() const;
     QPixmap controlsBeneath() const;
     void updateControlsAbove(const QRegion &region) const;
 
     QWidget &m_control;
     bool m_used = true;
+    bool m_ready = false;
+    bool m_preparing = false;
     QPixmap m_parentsBeneath;
     QPixmap m_controlsBeneath;
 };
