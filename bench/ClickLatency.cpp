@@ -38,7 +38,7 @@ struct Timings {
 };
 
 // How long the event loop runs before the first click of a test.
-constexpr int idleMilliseconds = 100;
+constexpr int idleMilliseconds = 300;
 
 template<typename Widget>
 Widget *control(const QWidget &window, const QString &name)

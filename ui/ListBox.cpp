@@ -61,7 +61,7 @@ bool ListBox::event(QEvent *event)
     // The list's own paint events draw its frame; its rows area has its own.
     if (event->type() == QEvent::Paint) {
         QPainter painter(this);
-        m_background.paint(painter, static_cast<QPaintEvent *>(event)->region());
+        m_background.paint(painter);
     }
     const bool handled = QListWidget::event(event);
     m_background.handleEvent(event);

@@ -3,6 +3,8 @@
 
 #include "OwnBackground.h"
 
+#include "IdleTime.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
@@ -33,17 +35,6 @@ QList<QWidget *> widgetsUnder(const QWidget *widget, const QRect &area)
     }
     return under;
 }
-
-// While above zero, controls are being painted into pixels of what lies
-// beneath another one, not onto the screen.
-int renderingBeneath = 0;
-
-struct RenderingBeneath {
-    RenderingBeneath() { ++renderingBeneath; }
-    ~RenderingBeneath() { --renderingBeneath; }
-    RenderingBeneath(const RenderingBeneath &) = delete;
-    RenderingBeneath &operator=(const RenderingBeneath &) = delete;
-};
 
 } // namespace
 
@@ -77,7 +68,7 @@ void OwnBackground::handleEvent(const QEvent *event)
     }
 }
 
-void OwnBackground::paint(QPainter &painter, const QRegion &region)
+void OwnBackground::paint(QPainter &painter)
 {
     if (!m_used)
         return;
@@ -85,7 +76,7 @@ void OwnBackground::paint(QPainter &painter, const QRegion &region)
         // Until then Qt paints what lies beneath, as for any control.
         if (!m_preparing) {
             m_preparing = true;
-            QTimer::singleShot(0, &m_control, [this] { prepare(); });
+            QTimer::singleShot(idleTimeAfterFirstPaint, &m_control, [this] { prepare(); });
         }
         return;
     }
@@ -96,8 +87,6 @@ void OwnBackground::paint(QPainter &painter, const QRegion &region)
     if (m_controlsBeneath.isNull() || m_controlsBeneath.devicePixelRatio() != scale)
         m_controlsBeneath = controlsBeneath();
     painter.drawPixmap(0, 0, m_controlsBeneath);
-    if (!renderingBeneath)
-        updateControlsAbove(region);
 }
 
 // Works out what lies beneath in the time after the window's first paint,
@@ -128,7 +117,6 @@ QPixmap OwnBackground::parentsBeneath() const
     QPixmap pixels((QSizeF(m_control.size()) * scale).toSize());
     pixels.setDevicePixelRatio(scale);
     pixels.fill(Qt::transparent);
-    const RenderingBeneath rendering;
     QPainter painter(&pixels);
 
     QList<QWidget *> parents;
@@ -162,7 +150,6 @@ QPixmap OwnBackground::controlsBeneath() const
     QPixmap pixels((QSizeF(m_control.size()) * scale).toSize());
     pixels.setDevicePixelRatio(scale);
     pixels.fill(Qt::transparent);
-    const RenderingBeneath rendering;
     for (QWidget *widget : under) {
         const QRect overlap = widget->geometry().intersected(m_control.geometry());
         // Qt puts the region's top left corner at the offset given.
@@ -177,27 +164,16 @@ QPixmap OwnBackground::controlsBeneath() const
 // Qt takes a control that paints every pixel of its own as hiding what lies
 // under it, and so would not repaint one lying over this control when this
 // one changes; but this control shows through the other's see-through
-// corners. Qt leaves out of the region that this control paints what the
-// others cover, so any paint of all the rest of it is taken as a change.
-void OwnBackground::updateControlsAbove(const QRegion &region) const
+// corners.
+void OwnBackground::lookChanged() const
 {
     const QObjectList &siblings = m_control.parentWidget()->children();
-    QList<QWidget *> above;
-    QRegion covered;
     for (qsizetype i = siblings.indexOf(&m_control) + 1; i < siblings.size(); ++i) {
-        auto *sibling = qobject_cast<QWidget *>(siblings.at(i));
-        if (sibling && !sibling->isWindow() && !sibling->isHidden()
-            && sibling->geometry().intersects(m_control.geometry())) {
-            above << sibling;
-            covered += sibling->geometry().intersected(m_control.geometry());
-        }
-    }
-    const QRegion uncovered = QRegion(m_control.geometry()).subtracted(covered);
-    if (above.isEmpty() || !uncovered.subtracted(region.translated(m_control.pos())).isEmpty())
-        return;
-    for (QWidget *sibling : above) {
-        if (OwnBackground *background = ownBackgrounds().value(sibling))
+        auto *above = qobject_cast<QWidget *>(siblings.at(i));
+        if (!above || above->isWindow() || above->isHidden() || !above->geometry().intersects(m_control.geometry()))
+            continue;
+        if (OwnBackground *background = ownBackgrounds().value(above))
             background->m_controlsBeneath = QPixmap();
-        sibling->update(sibling->geometry().intersected(m_control.geometry()).translated(-sibling->pos()));
+        above->update(above->geometry().intersected(m_control.geometry()).translated(-above->pos()));
     }
 }

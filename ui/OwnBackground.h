@@ -29,8 +29,11 @@ public:
     // Call from the control's event(), after its base class has handled the
     // event, since polishing takes the control's opaqueness away.
     void handleEvent(const QEvent *event);
-    // Call first in the control's paint event, with the region it paints.
-    void paint(QPainter &painter, const QRegion &region);
+    // Call first in the control's paint event.
+    void paint(QPainter &painter);
+    // Call when the control's look changes, before it is repainted, so that
+    // the controls lying over it repaint where they show it.
+    void lookChanged() const;
 
     // With false, the control is painted as any other, over what its parents
     // paint beneath it: what the pixels must look the same as.
@@ -40,7 +43,6 @@ private:
     void prepare();
     QPixmap parentsBeneath() const;
     QPixmap controlsBeneath() const;
-    void updateControlsAbove(const QRegion &region) const;
 
     QWidget &m_control;
     bool m_used = true;

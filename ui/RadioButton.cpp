@@ -27,7 +27,7 @@ void RadioButton::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        m_background.paint(painter, event->region());
+        m_background.paint(painter);
     }
     QRadioButton::paintEvent(event);
 }

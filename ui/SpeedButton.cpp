@@ -15,14 +15,24 @@ bool SpeedButton::event(QEvent *event)
 {
     const bool handled = QToolButton::event(event);
     m_background.handleEvent(event);
+    const Look look = currentLook();
+    if (look != m_look) {
+        m_look = look;
+        m_background.lookChanged();
+    }
     return handled;
+}
+
+SpeedButton::Look SpeedButton::currentLook() const
+{
+    return {isDown(), isEnabled(), testAttribute(Qt::WA_UnderMouse), hasFocus(), isChecked()};
 }
 
 void SpeedButton::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        m_background.paint(painter, event->region());
+        m_background.paint(painter);
     }
     QToolButton::paintEvent(event);
 }

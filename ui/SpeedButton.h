@@ -9,7 +9,7 @@
 
 // A button that paints what lies beneath it itself, so that pressing it, or
 // enabling or disabling it, repaints the button alone and not the group box
-// under it.
+// under it, and the button lying over its edge where it shows through.
 class SpeedButton : public QToolButton
 {
     Q_OBJECT
@@ -24,5 +24,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What a button's look depends on, as far as it changes here.
+    struct Look {
+        bool down = false;
+        bool enabled = true;
+        bool underMouse = false;
+        bool focused = false;
+        bool checked = false;
+        bool operator==(const Look &) const = default;
+    };
+    Look currentLook() const;
+
     OwnBackground m_background{*this};
+    Look m_look;
 };

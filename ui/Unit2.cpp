@@ -3,6 +3,8 @@
 
 #include "Unit2.h"
 
+#include "IdleTime.h"
+
 #include "OnScreenPlacement.h"
 #include "ui_Unit2.h"
 
@@ -36,9 +38,8 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_shownFirst && event->type() == QEvent::Paint) {
         m_shownFirst->removeEventFilter(this);
         m_shownFirst = nullptr;
-        // Queued, so that it runs once the other window's first paint is on
-        // the screen.
-        QTimer::singleShot(0, this, &TForm2::prepare);
+        // Later, once the other window's first paint is on the screen.
+        QTimer::singleShot(idleTimeAfterFirstPaint, this, &TForm2::prepare);
     }
     return QWidget::eventFilter(watched, event);
 }

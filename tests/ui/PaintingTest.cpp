@@ -6,9 +6,12 @@
 #include "RadioButton.h"
 #include "SpeedButton.h"
 
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,9 +91,18 @@ private:
 };
 
 // Lets every repaint that is due happen, with the pointer parked on an empty
-// spot of the window, where it hovers over no control.
+// spot of the window, where it hovers over no control, once the controls
+// that paint their own background have become opaque, a moment after the
+// window's first paint.
 void PaintingTest::settle() const
 {
+    const QList<QWidget *> controls
+        = form1().findChildren<QWidget *>(QRegularExpression(QStringLiteral("^(RB|SpeedButton|ListBox)")));
+    QVERIFY(QTest::qWaitFor([&controls] {
+        return std::all_of(controls.begin(), controls.end(), [](const QWidget *control) {
+            return control->testAttribute(Qt::WA_OpaquePaintEvent);
+        });
+    }));
     QTest::mouseMove(&form1(), QPoint(2, 250));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

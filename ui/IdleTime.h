@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <chrono>
+
+// How long after a window's first paint the program waits before it does the
+// work that makes later clicks quick: long enough for the window to be on the
+// screen and the display server done with it (work started at once holds
+// that up), far shorter than a user takes to make the first click.
+inline constexpr std::chrono::milliseconds idleTimeAfterFirstPaint{100};
