@@ -145,7 +145,7 @@ QPixmap OwnBackground::controlsBeneath() const
 {
     const QList<QWidget *> under = widgetsUnder(&m_control, m_control.geometry());
     if (under.isEmpty())
-        return QPixmap();
+        return {};
     const qreal scale = m_control.devicePixelRatioF();
     QPixmap pixels((QSizeF(m_control.size()) * scale).toSize());
     pixels.setDevicePixelRatio(scale);

@@ -45,15 +45,17 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Polishes the window and its controls, creates its native window and draws
-// it once off the screen, which loads its fonts and lays out its texts: what
-// showing it the first time would otherwise do.
+// the grade once off the screen, which loads its large font: what showing
+// the window the first time would otherwise do. The list is empty until
+// then, so only the grade's place is drawn.
 void TForm2::prepare()
 {
     ensurePolished();
     create();
-    QPixmap drawn((QSizeF(size()) * devicePixelRatioF()).toSize());
+    const QRect grade = ui->Label1->geometry();
+    QPixmap drawn((QSizeF(grade.size()) * devicePixelRatioF()).toSize());
     drawn.setDevicePixelRatio(devicePixelRatioF());
-    render(&drawn);
+    render(&drawn, QPoint(), QRegion(grade));
 }
 
 void TForm2::showResultWindow()

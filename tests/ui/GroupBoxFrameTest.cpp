@@ -42,7 +42,7 @@ QRect drawnFrame(QGroupBox *box)
     }
     if (rows.isEmpty() || columns.isEmpty())
         return {};
-    return QRect(QPoint(columns.first(), rows.first()), QPoint(columns.last(), rows.last()));
+    return {QPoint(columns.first(), rows.first()), QPoint(columns.last(), rows.last())};
 }
 
 // A control's rectangle in pixels of the screen, with every pixel that it
