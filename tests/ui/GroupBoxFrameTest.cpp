@@ -22,24 +22,22 @@ QRect drawnFrame(QGroupBox *box)
     box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
 
     // The frame's line is drawn at a fifth of full strength, its tint far
-    // below that.
+    // below that. `lines` are the rows (or, transposed, the columns) painted
+    // along more than half their length.
     const auto painted = [&image](int x, int y) { return qAlpha(image.pixel(x, y)) >= 40; };
-    QList<int> rows;
-    for (int y = 0; y < image.height(); ++y) {
-        int count = 0;
-        for (int x = 0; x < image.width(); ++x)
-            count += painted(x, y);
-        if (count > image.width() / 2)
-            rows << y;
-    }
-    QList<int> columns;
-    for (int x = 0; x < image.width(); ++x) {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            count += painted(x, y);
-        if (count > image.height() / 2)
-            columns << x;
-    }
+    const auto lines = [&painted](int count, int length, bool transposed) {
+        QList<int> found;
+        for (int line = 0; line < count; ++line) {
+            int covered = 0;
+            for (int along = 0; along < length; ++along)
+                covered += transposed ? painted(line, along) : painted(along, line);
+            if (covered > length / 2)
+                found << line;
+        }
+        return found;
+    };
+    const QList<int> rows = lines(image.height(), image.width(), false);
+    const QList<int> columns = lines(image.width(), image.height(), true);
     if (rows.isEmpty() || columns.isEmpty())
         return {};
     return {QPoint(columns.first(), rows.first()), QPoint(columns.last(), rows.last())};
