@@ -36,6 +36,16 @@ QList<QWidget *> widgetsUnder(const QWidget *widget, const QRect &area)
     return under;
 }
 
+// A clear pixmap of the control's size, in pixels of its screen.
+QPixmap clearPixmapFor(const QWidget &control)
+{
+    const qreal scale = control.devicePixelRatioF();
+    QPixmap pixels((QSizeF(control.size()) * scale).toSize());
+    pixels.setDevicePixelRatio(scale);
+    pixels.fill(Qt::transparent);
+    return pixels;
+}
+
 } // namespace
 
 OwnBackground::OwnBackground(QWidget &control)
@@ -61,7 +71,7 @@ void OwnBackground::handleEvent(const QEvent *event)
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
         m_parentsBeneath = QPixmap();
-        m_controlsBeneath = QPixmap();
+        m_controlsBeneath.reset();
         break;
     default:
         break;
@@ -84,9 +94,11 @@ void OwnBackground::paint(QPainter &painter)
     if (m_parentsBeneath.isNull() || m_parentsBeneath.devicePixelRatio() != scale)
         m_parentsBeneath = parentsBeneath();
     painter.drawPixmap(0, 0, m_parentsBeneath);
-    if (m_controlsBeneath.isNull() || m_controlsBeneath.devicePixelRatio() != scale)
+    // A null pixmap where no control lies under this one.
+    if (!m_controlsBeneath || (!m_controlsBeneath->isNull() && m_controlsBeneath->devicePixelRatio() != scale))
         m_controlsBeneath = controlsBeneath();
-    painter.drawPixmap(0, 0, m_controlsBeneath);
+    if (!m_controlsBeneath->isNull())
+        painter.drawPixmap(0, 0, *m_controlsBeneath);
 }
 
 // Works out what lies beneath in the time after the window's first paint,
@@ -104,7 +116,7 @@ void OwnBackground::setUsed(bool used)
 {
     m_used = used;
     m_parentsBeneath = QPixmap();
-    m_controlsBeneath = QPixmap();
+    m_controlsBeneath.reset();
     m_control.setAttribute(Qt::WA_OpaquePaintEvent, used && m_ready);
 }
 
@@ -113,10 +125,7 @@ void OwnBackground::setUsed(bool used)
 // that lie under the next one down.
 QPixmap OwnBackground::parentsBeneath() const
 {
-    const qreal scale = m_control.devicePixelRatioF();
-    QPixmap pixels((QSizeF(m_control.size()) * scale).toSize());
-    pixels.setDevicePixelRatio(scale);
-    pixels.fill(Qt::transparent);
+    QPixmap pixels = clearPixmapFor(m_control);
     QPainter painter(&pixels);
 
     QList<QWidget *> parents;
@@ -146,10 +155,7 @@ QPixmap OwnBackground::controlsBeneath() const
     const QList<QWidget *> under = widgetsUnder(&m_control, m_control.geometry());
     if (under.isEmpty())
         return {};
-    const qreal scale = m_control.devicePixelRatioF();
-    QPixmap pixels((QSizeF(m_control.size()) * scale).toSize());
-    pixels.setDevicePixelRatio(scale);
-    pixels.fill(Qt::transparent);
+    QPixmap pixels = clearPixmapFor(m_control);
     for (QWidget *widget : under) {
         const QRect overlap = widget->geometry().intersected(m_control.geometry());
         // Qt puts the region's top left corner at the offset given.
@@ -173,7 +179,7 @@ void OwnBackground::lookChanged() const
         if (!above || above->isWindow() || above->isHidden() || !above->geometry().intersects(m_control.geometry()))
             continue;
         if (OwnBackground *background = ownBackgrounds().value(above))
-            background->m_controlsBeneath = QPixmap();
+            background->m_controlsBeneath.reset();
         above->update(above->geometry().intersected(m_control.geometry()).translated(-above->pos()));
     }
 }

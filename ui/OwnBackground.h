@@ -5,6 +5,8 @@
 
 #include <QPixmap>
 
+#include <optional>
+
 QT_BEGIN_NAMESPACE
 class QEvent;
 class QPainter;
@@ -49,5 +51,6 @@ private:
     bool m_ready = false;
     bool m_preparing = false;
     QPixmap m_parentsBeneath;
-    QPixmap m_controlsBeneath;
+    // Unknown until worked out; a null pixmap if no control lies under this one.
+    std::optional<QPixmap> m_controlsBeneath;
 };

@@ -4,7 +4,6 @@
 #include "Unit2.h"
 
 #include "IdleTime.h"
-
 #include "OnScreenPlacement.h"
 #include "ui_Unit2.h"
 
