@@ -3,35 +3,135 @@
 
 #include "ListBox.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Draws rows as usual, at least as high as the list's row height.
+constexpr Qt::Alignment rowAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+QTextOption rowOption()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(rowAlignment);
+    return option;
+}
+
+// Draws rows as usual, at least as high as the list's row height. A row of
+// plain text that fits is measured and drawn from its kept layout, exactly
+// where and as Qt's own drawing of the row puts it.
 class RowDelegate : public QStyledItemDelegate
 {
 public:
     explicit RowDelegate(ListBox *list)
         : QStyledItemDelegate(list)
         , m_list(list)
+        , m_rows(rowOption())
     {
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QTextLayout *text = rowLayout(row, index);
+        QSize size = text ? textSize(row, text->lineAt(0)) : QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(std::max(size.height(), m_list->rowHeightAt(option.font)));
         return size;
     }
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QTextLayout *text = rowLayout(row, index);
+        const QRect textRect = row.rect.adjusted(textMargin(row), 0, -textMargin(row), 0);
+        if (!text || text->lineAt(0).naturalTextWidth() > textRect.width()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        paintRow(painter, row, *text, textRect);
+    }
+
+    TextLayoutCache &rowLayouts() const { return m_rows; }
+
 private:
+    // The kept layout of a row that Qt draws as a line of text across the
+    // whole row, or null for any other row.
+    const QTextLayout *rowLayout(const QStyleOptionViewItem &row, const QModelIndex &index) const
+    {
+        const bool plainText = row.features == QStyleOptionViewItem::HasDisplay && row.showDecorationSelected
+            && row.direction == Qt::LeftToRight && row.displayAlignment == rowAlignment
+            && !(row.state & QStyle::State_Editing) && !index.data(Qt::SizeHintRole).isValid() && !row.font.underline()
+            && !row.font.overline() && !row.font.strikeOut();
+        return plainText ? m_rows.layout(row.text, row.font, 0) : nullptr;
+    }
+
+    static QStyle *style(const QStyleOptionViewItem &row)
+    {
+        return row.widget ? row.widget->style() : QApplication::style();
+    }
+
+    static int textMargin(const QStyleOptionViewItem &row)
+    {
+        return style(row)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, row.widget) + 1;
+    }
+
+    static QSize textSize(const QStyleOptionViewItem &row, const QTextLine &line)
+    {
+        return {qCeil(line.naturalTextWidth()) + 2 * textMargin(row), qCeil(line.height())};
+    }
+
+    // The row's background and its selection, then its text, then its focus
+    // frame, as Qt's style paints a row; the style paints the first part.
+    static void
+    paintRow(QPainter *painter, const QStyleOptionViewItem &row, const QTextLayout &text, const QRect &textRect)
+    {
+        QStyleOptionViewItem background = row;
+        background.text.clear();
+        background.state &= ~QStyle::State_HasFocus;
+        style(row)->drawControl(QStyle::CE_ItemViewItem, &background, painter, row.widget);
+
+        painter->save();
+        painter->setClipRegion(painter->hasClipping() ? painter->clipRegion() & row.rect : QRegion(row.rect));
+        QPalette::ColorGroup group = row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(row.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(
+            row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const QSize size = textSize(row, text.lineAt(0));
+        const int top = QStyle::alignedRect(row.direction, row.displayAlignment, size, textRect).top();
+        text.draw(painter, QPointF(textRect.x(), top));
+        if (row.state & QStyle::State_HasFocus)
+            paintFocusFrame(painter, row, background);
+        painter->restore();
+    }
+
+    static void
+    paintFocusFrame(QPainter *painter, const QStyleOptionViewItem &row, const QStyleOptionViewItem &background)
+    {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(row);
+        frame.rect = style(row)->subElementRect(QStyle::SE_ItemViewItemFocusRect, &background, row.widget);
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup group = row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        frame.backgroundColor
+            = row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style(row)->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, row.widget);
+    }
+
     const ListBox *m_list;
+    mutable TextLayoutCache m_rows;
 };
 
 } // namespace
@@ -39,7 +139,9 @@ private:
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent)
 {
-    setItemDelegate(new RowDelegate(this));
+    auto *rows = new RowDelegate(this);
+    m_rowLayouts = &rows->rowLayouts();
+    setItemDelegate(rows);
 }
 
 void ListBox::setRowHeight(int height)

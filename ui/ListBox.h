@@ -4,6 +4,7 @@
 #pragma once
 
 #include "OwnBackground.h"
+#include "TextLayoutCache.h"
 
 #include <QListWidget>
 
@@ -28,6 +29,7 @@ public:
     int rowHeightAt(const QFont &font) const;
 
     OwnBackground &ownBackground() { return m_background; }
+    TextLayoutCache &rowLayouts() { return *m_rowLayouts; }
 
 protected:
     bool event(QEvent *event) override;
@@ -39,4 +41,5 @@ private:
     int m_rowHeight = 0;
     qreal m_rowHeightPointSize = 0;
     OwnBackground m_background{*this};
+    TextLayoutCache *m_rowLayouts = nullptr;
 };

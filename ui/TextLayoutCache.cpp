@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TextLayoutCache.h"
+
+#include <QFont>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The line width that Qt gives a line of text that is not wrapped.
+constexpr qreal unboundedLineWidth = 0x01000000;
+
+// The windows draw a few hundred texts in all; the bound only keeps the cache
+// from growing without end should that ever change.
+constexpr std::size_t maximumLayouts = 1024;
+
+bool isSingleLine(const QString &text)
+{
+    return !text.isEmpty() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == u'\x9c';
+    });
+}
+
+} // namespace
+
+TextLayoutCache::TextLayoutCache(const QTextOption &option)
+    : m_option(option)
+{
+}
+
+TextLayoutCache::~TextLayoutCache() = default;
+
+const QTextLayout *TextLayoutCache::layout(const QString &text, const QFont &font, int dpi)
+{
+    if (!m_used || !isSingleLine(text))
+        return nullptr;
+
+    const QString key = font.key() + QLatin1Char('\n') + QString::number(dpi) + QLatin1Char('\n') + text;
+    auto found = m_layouts.find(key);
+    if (found != m_layouts.end())
+        return found->second.get();
+
+    if (m_layouts.size() >= maximumLayouts)
+        m_layouts.clear();
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    layout->setTextOption(m_option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(unboundedLineWidth);
+    line.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    return m_layouts.emplace(key, std::move(layout)).first->second.get();
+}
+
+void TextLayoutCache::setUsed(bool used)
+{
+    m_used = used;
+    if (!used)
+        m_layouts.clear();
+}
