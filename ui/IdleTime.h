@@ -3,10 +3,22 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QObject;
+class QWidget;
+QT_END_NAMESPACE
 
 // How long after a window's first paint the program waits before it does the
 // work that makes later clicks quick: long enough for the window to be on the
 // screen and the display server done with it (work started at once holds
 // that up), far shorter than a user takes to make the first click.
 inline constexpr std::chrono::milliseconds idleTimeAfterFirstPaint{100};
+
+// Does `work` once, idleTimeAfterFirstPaint after `window` is first painted,
+// unless `owner`, whose work it is, is gone by then.
+void whenIdleAfterFirstPaint(QWidget &window, QObject &owner, std::function<void()> work);

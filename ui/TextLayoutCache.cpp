@@ -15,7 +15,7 @@ constexpr qreal unboundedLineWidth = 0x01000000;
 
 // The windows draw a few hundred texts in all; the bound only keeps the cache
 // from growing without end should that ever change.
-constexpr std::size_t maximumLayouts = 1024;
+constexpr qsizetype maximumLayouts = 1024;
 
 bool isSingleLine(const QString &text)
 {
@@ -39,14 +39,14 @@ const QTextLayout *TextLayoutCache::layout(const QString &text, const QFont &fon
     if (!m_used || !isSingleLine(text))
         return nullptr;
 
-    const QString key = font.key() + QLatin1Char('\n') + QString::number(dpi) + QLatin1Char('\n') + text;
-    auto found = m_layouts.find(key);
-    if (found != m_layouts.end())
-        return found->second.get();
+    const Key key{text, font, dpi};
+    auto found = m_layouts.constFind(key);
+    if (found != m_layouts.cend())
+        return found->get();
 
     if (m_layouts.size() >= maximumLayouts)
         m_layouts.clear();
-    auto layout = std::make_unique<QTextLayout>(text, font);
+    const auto layout = std::make_shared<QTextLayout>(text, font);
     layout->setTextOption(m_option);
     layout->setCacheEnabled(true);
     layout->beginLayout();
@@ -54,7 +54,8 @@ const QTextLayout *TextLayoutCache::layout(const QString &text, const QFont &fon
     line.setLineWidth(unboundedLineWidth);
     line.setPosition(QPointF(0, 0));
     layout->endLayout();
-    return m_layouts.emplace(key, std::move(layout)).first->second.get();
+    m_layouts.insert(key, layout);
+    return layout.get();
 }
 
 void TextLayoutCache::setUsed(bool used)

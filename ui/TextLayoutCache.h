@@ -3,14 +3,14 @@
 
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QString>
 #include <QTextOption>
 
 #include <memory>
-#include <unordered_map>
 
 QT_BEGIN_NAMESPACE
-class QFont;
 class QTextLayout;
 QT_END_NAMESPACE
 
@@ -33,12 +33,27 @@ public:
     // as Qt does.
     const QTextLayout *layout(const QString &text, const QFont &font, int dpi);
 
+    // How many layouts are kept.
+    qsizetype size() const { return m_layouts.size(); }
+
     // With false, no layout is kept and every text is drawn as Qt draws it:
     // what the pixels must look the same as.
     void setUsed(bool used);
 
 private:
+    struct Key {
+        QString text;
+        QFont font;
+        int dpi;
+
+        friend bool operator==(const Key &a, const Key &b)
+        {
+            return a.dpi == b.dpi && a.text == b.text && a.font == b.font;
+        }
+        friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.text, key.font, key.dpi); }
+    };
+
     QTextOption m_option;
     bool m_used = true;
-    std::unordered_map<QString, std::unique_ptr<QTextLayout>> m_layouts;
+    QHash<Key, std::shared_ptr<QTextLayout>> m_layouts;
 };

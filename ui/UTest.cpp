@@ -3,7 +3,9 @@
 
 #include "UTest.h"
 
+#include "IdleTime.h"
 #include "OnScreenPlacement.h"
+#include "QuestionTextRehearsal.h"
 #include "ui_UTest.h"
 
 #include <array>
@@ -18,6 +20,7 @@ TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
     ui->setupUi(this);
     move(394, 285);
     new OnScreenPlacement(*this);
+    whenIdleAfterFirstPaint(*this, *this, [this] { rehearseQuestionTexts(); });
     FormCreate();
 }
 
@@ -85,6 +88,12 @@ void TForm1::SpeedButton16Click()
 void TForm1::ListBox1Click()
 {
     ui->ListBox1->repaint();
+}
+
+void TForm1::rehearseQuestionTexts()
+{
+    QuestionTextRehearsal rehearsal(*ui->ListBox1, {ui->RB1, ui->RB2, ui->RB3, ui->RB4});
+    rehearsal.run();
 }
 
 void TForm1::clearQuestionList()

@@ -52,6 +52,9 @@ private slots:
 
 private:
     void FormCreate();
+    // Lays out the texts of all the questions, in the moment after the
+    // window's first paint, so that showing a question shapes none.
+    void rehearseQuestionTexts();
 
     void clearQuestionList() override;
     void addQuestionRow(const std::string &row) override;

@@ -9,7 +9,6 @@
 
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QTimer>
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent,
@@ -28,19 +27,7 @@ TForm2::~TForm2() = default;
 
 void TForm2::prepareOnceShown(QWidget &window)
 {
-    m_shownFirst = &window;
-    window.installEventFilter(this);
-}
-
-bool TForm2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_shownFirst && event->type() == QEvent::Paint) {
-        m_shownFirst->removeEventFilter(this);
-        m_shownFirst = nullptr;
-        // Later, once the other window's first paint is on the screen.
-        QTimer::singleShot(idleTimeAfterFirstPaint, this, &TForm2::prepare);
-    }
-    return QWidget::eventFilter(watched, event);
+    whenIdleAfterFirstPaint(window, *this, [this] { prepare(); });
 }
 
 // Polishes the window and its controls, creates its native window and draws

@@ -35,11 +35,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void prepare();
 
-    QWidget *m_shownFirst = nullptr;
     std::unique_ptr<Ui::TForm2> ui;
 };

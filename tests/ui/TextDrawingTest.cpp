@@ -60,10 +60,12 @@ private slots:
     void captionsAsFusionDrawsThem();
     void windowsAsQtDrawsThem_data();
     void windowsAsQtDrawsThem();
+    void showingAQuestionLaysOutNoText();
     void cleanup();
 
 private:
     void keepLayouts(bool kept) const;
+    void waitForRehearsal() const;
 };
 
 void TextDrawingTest::keepLayouts(bool kept) const
@@ -75,6 +77,16 @@ void TextDrawingTest::keepLayouts(bool kept) const
             list->doItemsLayout();
         }
     }
+}
+
+// The question window lays out the questions' texts a moment after its first
+// paint; the question list has no rows before then.
+void TextDrawingTest::waitForRehearsal() const
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+    auto *list = qobject_cast<ListBox *>(windows->questionList());
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitFor([list] { return list->rowLayouts().size() > 0; }));
 }
 
 void TextDrawingTest::cleanup()
@@ -151,6 +163,7 @@ void TextDrawingTest::windowsAsQtDrawsThem()
 {
     QFETCH(unsigned, question);
 
+    waitForRehearsal();
     for (unsigned n = 1; n < question; ++n)
         windows->answer(n, QuizWindows::rightVariant(n));
     if (question <= 12) {
@@ -185,6 +198,26 @@ void TextDrawingTest::windowsAsQtDrawsThem()
     for (qsizetype i = 0; i < shown.size(); ++i) {
         shown.at(i)->repaint();
         QCOMPARE(onScreen(*shown.at(i)), painted.at(i));
+    }
+}
+
+// Once the window has laid out the questions' texts, showing each question in
+// turn lays out none anew: its rows and captions are drawn from what is kept.
+void TextDrawingTest::showingAQuestionLaysOutNoText()
+{
+    waitForRehearsal();
+    const TextLayoutCache &rows = qobject_cast<ListBox *>(windows->questionList())->rowLayouts();
+    const TextLayoutCache &captions = programStyle().captionLayouts();
+    for (unsigned n = 1; n <= 12; ++n) {
+        const qsizetype rowsBefore = rows.size();
+        const qsizetype captionsBefore = captions.size();
+        windows->clickQuestionButton(n);
+        QVERIFY(QTest::qWaitForWindowExposed(&form1()));
+        form1().repaint();
+        QCOMPARE(rows.size(), rowsBefore);
+        QCOMPARE(captions.size(), captionsBefore);
+        windows->clickVariant(QuizWindows::rightVariant(n));
+        windows->clickOk();
     }
 }
 

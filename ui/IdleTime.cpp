@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "IdleTime.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Starts the work's timer at the window's first paint; the timer is the
+// watcher's own, so the work is dropped with its owner.
+class FirstPaintWatcher : public QObject
+{
+public:
+    FirstPaintWatcher(QWidget &window, QObject &owner, std::function<void()> work)
+        : QObject(&owner)
+        , m_work(std::move(work))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(idleTimeAfterFirstPaint, this, [this] {
+                m_work();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+void whenIdleAfterFirstPaint(QWidget &window, QObject &owner, std::function<void()> work)
+{
+    new FirstPaintWatcher(window, owner, std::move(work));
+}
