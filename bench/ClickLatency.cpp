@@ -7,7 +7,9 @@
 // included. Each test starts after the question window has been shown and
 // the event loop has run idle for a moment, as a user's first click comes.
 // Prints the median and the 99th percentile for each kind of click, with the
-// last Ok, which opens the result window, apart from the other Oks.
+// last Ok, which opens the result window, apart from the other Oks: of the
+// time that passes, and of the processor time the program's thread takes,
+// which leaves out the waits for the display server and for the processor.
 //
 // Usage: click-latency RUNS
 #include "ProgramStyle.h"
@@ -23,18 +25,25 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Microseconds of each click of a kind.
+struct Series {
+    std::vector<double> passed;
+    std::vector<double> processor;
+};
+
 struct Timings {
-    std::vector<double> questionButton;
-    std::vector<double> variant;
-    std::vector<double> ok;
-    std::vector<double> lastOk;
-    std::vector<double> click;
+    Series questionButton;
+    Series variant;
+    Series ok;
+    Series lastOk;
+    Series click;
 };
 
 // How long the event loop runs before the first click of a test.
@@ -49,19 +58,52 @@ Widget *control(const QWidget &window, const QString &name)
     return widget;
 }
 
-void timedClick(QWidget *target, QPoint at, std::vector<double> &kind, Timings &timings)
+double threadProcessorMicroseconds()
 {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e6 + double(time.tv_nsec) / 1e3;
+}
+
+void timedClick(QWidget *target, QPoint at, Series &kind, Timings &timings)
+{
+    const double processorStart = threadProcessorMicroseconds();
     const Clock::time_point start = Clock::now();
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
-    const double microseconds = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    kind.push_back(microseconds);
-    timings.click.push_back(microseconds);
+    const double passed = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    const double processor = threadProcessorMicroseconds() - processorStart;
+    for (Series *series : {&kind, &timings.click}) {
+        series->passed.push_back(passed);
+        series->processor.push_back(processor);
+    }
 }
 
-void timedClick(QWidget *target, std::vector<double> &kind, Timings &timings)
+void timedClick(QWidget *target, Series &kind, Timings &timings)
 {
     timedClick(target, target->rect().center(), kind, timings);
+}
+
+// One function for each kind of click, never inlined or merged with another,
+// so that bench/count-instructions.sh can count each kind's instructions.
+[[gnu::noipa]] void clickQuestionButton(QWidget *button, Timings &timings)
+{
+    timedClick(button, timings.questionButton, timings);
+}
+
+[[gnu::noipa]] void clickVariant(QWidget *variant, Timings &timings)
+{
+    timedClick(variant, QPoint(8, variant->height() / 2), timings.variant, timings);
+}
+
+[[gnu::noipa]] void clickOk(QWidget *ok, Timings &timings)
+{
+    timedClick(ok, timings.ok, timings);
+}
+
+[[gnu::noipa]] void clickLastOk(QWidget *ok, Timings &timings)
+{
+    timedClick(ok, timings.lastOk, timings);
 }
 
 void takeTheTest(Timings &timings)
@@ -75,12 +117,13 @@ void takeTheTest(Timings &timings)
 
     auto *ok = control<QToolButton>(form1, QStringLiteral("SpeedButton16"));
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
-        auto *variant
-            = control<QRadioButton>(form1, QStringLiteral("RB%1").arg(quiz::QuestionBank::question(n).RightVariant));
-        timedClick(
-            control<QToolButton>(form1, QStringLiteral("SpeedButton%1").arg(n)), timings.questionButton, timings);
-        timedClick(variant, QPoint(8, variant->height() / 2), timings.variant, timings);
-        timedClick(ok, n < quiz::QuestionBank::Size ? timings.ok : timings.lastOk, timings);
+        const unsigned right = quiz::QuestionBank::question(n).RightVariant;
+        clickQuestionButton(control<QToolButton>(form1, QStringLiteral("SpeedButton%1").arg(n)), timings);
+        clickVariant(control<QRadioButton>(form1, QStringLiteral("RB%1").arg(right)), timings);
+        if (n < quiz::QuestionBank::Size)
+            clickOk(ok, timings);
+        else
+            clickLastOk(ok, timings);
     }
 }
 
@@ -91,13 +134,16 @@ double percentile(std::vector<double> values, double fraction)
     return values[index];
 }
 
-void report(const char *what, const std::vector<double> &microseconds)
+void report(const char *what, const Series &series)
 {
-    std::printf("%-28s median %8.3f ms   99th percentile %8.3f ms   (%zu timed)\n",
+    std::printf("%-26s median %6.3f ms, 99th percentile %6.3f ms;   processor: median %6.3f ms, 99th %6.3f ms   "
+                "(%zu timed)\n",
                 what,
-                percentile(microseconds, 0.5) / 1000,
-                percentile(microseconds, 0.99) / 1000,
-                microseconds.size());
+                percentile(series.passed, 0.5) / 1000,
+                percentile(series.passed, 0.99) / 1000,
+                percentile(series.processor, 0.5) / 1000,
+                percentile(series.processor, 0.99) / 1000,
+                series.passed.size());
 }
 
 } // namespace
