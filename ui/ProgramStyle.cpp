@@ -167,22 +167,15 @@ void ProgramStyle::drawComplexControl(ComplexControl control,
         drawTitle(painter, *box, geometry.label.adjusted(titleGap, 0, -titleGap, 0));
 }
 
-// A title is laid out once and kept: a group box is painted again each time
-// a control over it that paints its own background works out what lies
-// beneath it.
+// A title is drawn as a caption, from its kept layout: a group box is painted
+// again each time a control over it that paints its own background works out
+// what lies beneath it.
 void ProgramStyle::drawTitle(QPainter *painter, const QStyleOptionGroupBox &box, const QRect &rect) const
 {
-    const QString key = painter->font().key() + QLatin1Char('\n') + box.text;
-    auto title = m_titles.find(key);
-    if (title == m_titles.end()) {
-        title = m_titles.insert(key, QStaticText(box.text));
-        title->setTextFormat(Qt::PlainText);
-        title->prepare(QTransform(), painter->font());
-    }
-    painter->save();
     const QPalette::ColorGroup group = box.state & State_Enabled ? QPalette::Active : QPalette::Disabled;
+    painter->save();
     painter->setPen(box.palette.color(group, QPalette::WindowText));
-    painter->drawStaticText(rect.topLeft(), *title);
+    drawItemText(painter, rect, Qt::AlignLeft | Qt::AlignTop, box.palette, box.state & State_Enabled, box.text);
     painter->restore();
 }
 

@@ -5,9 +5,7 @@
 
 #include "TextLayoutCache.h"
 
-#include <QHash>
 #include <QProxyStyle>
-#include <QStaticText>
 
 QT_BEGIN_NAMESPACE
 class QStyleOptionGroupBox;
@@ -50,7 +48,6 @@ public:
 private:
     void drawTitle(QPainter *painter, const QStyleOptionGroupBox &box, const QRect &rect) const;
 
-    mutable QHash<QString, QStaticText> m_titles;
     mutable TextLayoutCache m_captions;
 };
 
