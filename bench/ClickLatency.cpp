@@ -84,24 +84,25 @@ void timedClick(QWidget *target, Series &kind, Timings &timings)
     timedClick(target, target->rect().center(), kind, timings);
 }
 
-// One function for each kind of click, never inlined or merged with another,
-// so that bench/count-instructions.sh can count each kind's instructions.
-[[gnu::noipa]] void clickQuestionButton(QWidget *button, Timings &timings)
+// One function for each kind of click, never inlined and each filling its own
+// series (so the compiler cannot fold them into one), so that
+// bench/count-instructions.sh can count each kind's instructions apart.
+[[gnu::noinline]] void clickQuestionButton(QWidget *button, Timings &timings)
 {
     timedClick(button, timings.questionButton, timings);
 }
 
-[[gnu::noipa]] void clickVariant(QWidget *variant, Timings &timings)
+[[gnu::noinline]] void clickVariant(QWidget *variant, Timings &timings)
 {
     timedClick(variant, QPoint(8, variant->height() / 2), timings.variant, timings);
 }
 
-[[gnu::noipa]] void clickOk(QWidget *ok, Timings &timings)
+[[gnu::noinline]] void clickOk(QWidget *ok, Timings &timings)
 {
     timedClick(ok, timings.ok, timings);
 }
 
-[[gnu::noipa]] void clickLastOk(QWidget *ok, Timings &timings)
+[[gnu::noinline]] void clickLastOk(QWidget *ok, Timings &timings)
 {
     timedClick(ok, timings.lastOk, timings);
 }
