@@ -7,7 +7,6 @@
 #include "SpeedButton.h"
 
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSet>
 #include <QTest>
 
@@ -43,25 +42,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// What the window looks like on the screen: the pixels that Qt has painted
-// for it.
-QImage onScreen(QWidget &window)
-{
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-int differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return count;
-}
 
 QStringList sorted(const QSet<QString> &names)
 {
@@ -209,9 +189,7 @@ void PaintingTest::ownBackgroundsMatchWhatLiesBeneath()
 
     play(clicks);
     settle();
-    QList<QWidget *> shown{&form1()};
-    if (form2().isVisible())
-        shown << &form2();
+    const QList<QWidget *> shown = shownWindows();
     QList<QImage> painted;
     for (QWidget *window : shown)
         painted << onScreen(*window);

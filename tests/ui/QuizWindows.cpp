@@ -6,10 +6,12 @@
 #include "ProgramStyle.h"
 #include "QuestionBank.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -179,4 +181,29 @@ void QuizWindowsTest::init()
 void QuizWindowsTest::cleanup()
 {
     windows.reset();
+}
+
+QList<QWidget *> QuizWindowsTest::shownWindows() const
+{
+    QList<QWidget *> shown{&form1()};
+    if (form2().isVisible())
+        shown << &form2();
+    return shown;
+}
+
+QImage onScreen(QWidget &window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 QT_BEGIN_NAMESPACE
+class QImage;
 class QLabel;
 class QListWidget;
 class QRadioButton;
@@ -93,6 +94,8 @@ class QuizWindowsTest : public QObject
 protected:
     TForm1 &form1() const { return windows->questionWindow(); }
     TForm2 &form2() const { return windows->resultWindow(); }
+    // The question window, and the result window when it is shown.
+    QList<QWidget *> shownWindows() const;
 
     std::unique_ptr<QuizWindows> windows;
 
@@ -101,6 +104,13 @@ protected slots:
     void init();
     void cleanup();
 };
+
+// What the window looks like on the screen: the pixels that Qt has painted
+// for it.
+QImage onScreen(QWidget &window);
+// How many pixels two images of the same size differ in, or -1 if their
+// sizes differ.
+int differingPixels(const QImage &a, const QImage &b);
 
 // The rows a list shows, top to bottom.
 QStringList rowsOf(const QListWidget *list);

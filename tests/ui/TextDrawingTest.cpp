@@ -24,11 +24,6 @@ ProgramStyle &programStyle()
     return *style;
 }
 
-QImage onScreen(QWidget &window)
-{
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 // A caption drawn by a style on white, at the screen's scale, from left to
 // right as in the program's windows.
 QImage caption(const QStyle &style, const QString &text, QSize size, int flags, const QFont &font, bool enabled)
@@ -174,9 +169,7 @@ void TextDrawingTest::windowsAsQtDrawsThem()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 
-    QList<QWidget *> shown{&form1()};
-    if (form2().isVisible())
-        shown << &form2();
+    const QList<QWidget *> shown = shownWindows();
     const QList<QListWidget *> lists{windows->questionList(), windows->resultList()};
     QList<QImage> painted;
     for (QWidget *window : shown)
