@@ -3,31 +3,12 @@
 
 #include "RadioButton.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
 RadioButton::RadioButton(QWidget *parent)
-    : QRadioButton(parent)
+    : OwnBackgroundControl(parent)
 {
 }
 
 bool RadioButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
-}
-
-bool RadioButton::event(QEvent *event)
-{
-    const bool handled = QRadioButton::event(event);
-    m_background.handleEvent(event);
-    return handled;
-}
-
-void RadioButton::paintEvent(QPaintEvent *event)
-{
-    {
-        QPainter painter(this);
-        m_background.paint(painter);
-    }
-    QRadioButton::paintEvent(event);
 }

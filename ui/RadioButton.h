@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "OwnBackground.h"
+#include "OwnBackgroundControl.h"
 
 #include <QRadioButton>
 
@@ -12,20 +12,13 @@
 // caption, and a variant without one would otherwise take clicks only on its
 // small circle. It paints what lies beneath it itself, so that choosing it
 // repaints the button alone and not the group box under it.
-class RadioButton : public QRadioButton
+class RadioButton : public OwnBackgroundControl<QRadioButton>
 {
     Q_OBJECT
 
 public:
     explicit RadioButton(QWidget *parent = nullptr);
 
-    OwnBackground &ownBackground() { return m_background; }
-
 protected:
     bool hitButton(const QPoint &pos) const override;
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    OwnBackground m_background{*this};
 };

@@ -3,22 +3,20 @@
 
 #include "SpeedButton.h"
 
-#include <QPaintEvent>
-#include <QPainter>
-
 SpeedButton::SpeedButton(QWidget *parent)
-    : QToolButton(parent)
+    : OwnBackgroundControl(parent)
 {
 }
 
+// A change of look is told to the controls lying over this one before the
+// repaint that shows it.
 bool SpeedButton::event(QEvent *event)
 {
-    const bool handled = QToolButton::event(event);
-    m_background.handleEvent(event);
+    const bool handled = OwnBackgroundControl::event(event);
     const Look look = currentLook();
     if (look != m_look) {
         m_look = look;
-        m_background.lookChanged();
+        ownBackground().lookChanged();
     }
     return handled;
 }
@@ -26,13 +24,4 @@ bool SpeedButton::event(QEvent *event)
 SpeedButton::Look SpeedButton::currentLook() const
 {
     return {isDown(), isEnabled(), testAttribute(Qt::WA_UnderMouse), hasFocus(), isChecked()};
-}
-
-void SpeedButton::paintEvent(QPaintEvent *event)
-{
-    {
-        QPainter painter(this);
-        m_background.paint(painter);
-    }
-    QToolButton::paintEvent(event);
 }

@@ -3,25 +3,22 @@
 
 #pragma once
 
-#include "OwnBackground.h"
+#include "OwnBackgroundControl.h"
 
 #include <QToolButton>
 
 // A button that paints what lies beneath it itself, so that pressing it, or
 // enabling or disabling it, repaints the button alone and not the group box
 // under it, and the button lying over its edge where it shows through.
-class SpeedButton : public QToolButton
+class SpeedButton : public OwnBackgroundControl<QToolButton>
 {
     Q_OBJECT
 
 public:
     explicit SpeedButton(QWidget *parent = nullptr);
 
-    OwnBackground &ownBackground() { return m_background; }
-
 protected:
     bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     // What a button's look depends on, as far as it changes here.
@@ -35,6 +32,5 @@ private:
     };
     Look currentLook() const;
 
-    OwnBackground m_background{*this};
     Look m_look;
 };
