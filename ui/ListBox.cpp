@@ -55,7 +55,8 @@ public:
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
         const QTextLayout *text = rowLayout(row, index);
-        const QRect textRect = row.rect.adjusted(textMargin(row), 0, -textMargin(row), 0);
+        const int margin = textMargin(row);
+        const QRect textRect = row.rect.adjusted(margin, 0, -margin, 0);
         if (!text || text->lineAt(0).naturalTextWidth() > textRect.width()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -109,7 +110,7 @@ private:
             group = QPalette::Inactive;
         painter->setPen(
             row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        const QSize size = textSize(row, text.lineAt(0));
+        const QSize size(textRect.width(), qCeil(text.lineAt(0).height()));
         const int top = QStyle::alignedRect(row.direction, row.displayAlignment, size, textRect).top();
         text.draw(painter, QPointF(textRect.x(), top));
         if (row.state & QStyle::State_HasFocus)
