@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Every control that paints its own background, so that one that changes can
@@ -70,8 +73,7 @@ void OwnBackground::handleEvent(const QEvent *event)
     case QEvent::ParentChange:
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
-        m_parentsBeneath = QPixmap();
-        m_controlsBeneath.reset();
+        forgetBeneath();
         break;
     default:
         break;
@@ -80,25 +82,113 @@ void OwnBackground::handleEvent(const QEvent *event)
 
 void OwnBackground::paint(QPainter &painter)
 {
-    if (!m_used)
+    if (!paintsBeneath())
         return;
-    if (!m_ready) {
-        // Until then Qt paints what lies beneath, as for any control.
-        if (!m_preparing) {
-            m_preparing = true;
-            QTimer::singleShot(idleTimeAfterFirstPaint, &m_control, [this] { prepare(); });
-        }
+    updateBeneath();
+    drawBeneath(painter);
+}
+
+void OwnBackground::paintWithPart(QPainter &painter,
+                                  const PartLook &look,
+                                  const std::function<void(QPainter &)> &drawPart)
+{
+    if (!paintsBeneath()) {
+        drawPart(painter);
         return;
     }
+    updateBeneath();
+    drawBeneath(painter);
+    // Where the control's corner falls within a pixel of the painter's device.
+    const QTransform toDevice = painter.deviceTransform();
     const qreal scale = m_control.devicePixelRatioF();
-    if (m_parentsBeneath.isNull() || m_parentsBeneath.devicePixelRatio() != scale)
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != scale || toDevice.m22() != scale) {
+        drawPart(painter);
+        return;
+    }
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    const QPointF phase(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()));
+
+    auto kept = std::find_if(m_parts.begin(), m_parts.end(), [&look, phase](const KeptPart &part) {
+        return part.look == look && part.phase == phase;
+    });
+    if (kept == m_parts.end()) {
+        // A control shows a few looks of a part, each again and again.
+        constexpr qsizetype keptLooks = 8;
+        if (m_parts.size() == keptLooks)
+            m_parts.removeFirst();
+        m_parts.append(partOverBeneath(look, phase, drawPart));
+        kept = m_parts.end() - 1;
+    }
+    painter.drawPixmap(kept->at, kept->pixels);
+}
+
+// Whether the control paints what lies beneath it: until it has been
+// prepared, Qt does, as for any control.
+bool OwnBackground::paintsBeneath()
+{
+    if (!m_used)
+        return false;
+    if (!m_ready && !m_preparing) {
+        m_preparing = true;
+        QTimer::singleShot(idleTimeAfterFirstPaint, &m_control, [this] { prepare(); });
+    }
+    return m_ready;
+}
+
+void OwnBackground::updateBeneath()
+{
+    const qreal scale = m_control.devicePixelRatioF();
+    if (m_parentsBeneath.isNull() || m_parentsBeneath.devicePixelRatio() != scale) {
         m_parentsBeneath = parentsBeneath();
-    painter.drawPixmap(0, 0, m_parentsBeneath);
+        m_parts.clear();
+    }
     // A null pixmap where no control lies under this one.
-    if (!m_controlsBeneath || (!m_controlsBeneath->isNull() && m_controlsBeneath->devicePixelRatio() != scale))
+    if (!m_controlsBeneath || (!m_controlsBeneath->isNull() && m_controlsBeneath->devicePixelRatio() != scale)) {
         m_controlsBeneath = controlsBeneath();
+        m_parts.clear();
+    }
+}
+
+void OwnBackground::drawBeneath(QPainter &painter) const
+{
+    painter.drawPixmap(0, 0, m_parentsBeneath);
     if (!m_controlsBeneath->isNull())
         painter.drawPixmap(0, 0, *m_controlsBeneath);
+}
+
+// The part drawn over what lies beneath, in a picture of the part's place
+// and a pixel around it. The picture takes whole pixels of the device
+// painted on, where the control's corner lies `phase` into a pixel, so that
+// the part's edges are smoothed exactly as when it is drawn in place.
+OwnBackground::KeptPart OwnBackground::partOverBeneath(const PartLook &look,
+                                                       QPointF phase,
+                                                       const std::function<void(QPainter &)> &drawPart) const
+{
+    const qreal scale = m_control.devicePixelRatioF();
+    const QRectF place = QRectF(look.rect.adjusted(-1, -1, 1, 1).intersected(m_control.rect()));
+    const QRect pixelsPlace = QRectF(phase + place.topLeft() * scale, place.size() * scale).toAlignedRect();
+    const QPointF at = (QPointF(pixelsPlace.topLeft()) - phase) / scale;
+
+    QPixmap pixels(pixelsPlace.size());
+    pixels.setDevicePixelRatio(scale);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.translate(-at);
+    drawBeneath(painter);
+    drawPart(painter);
+    return {look, phase, at, pixels};
+}
+
+void OwnBackground::forgetBeneath()
+{
+    m_parentsBeneath = QPixmap();
+    forgetControlsBeneath();
+}
+
+void OwnBackground::forgetControlsBeneath()
+{
+    m_controlsBeneath.reset();
+    m_parts.clear();
 }
 
 // Works out what lies beneath in the time after the window's first paint,
@@ -108,6 +198,7 @@ void OwnBackground::prepare()
 {
     m_parentsBeneath = parentsBeneath();
     m_controlsBeneath = controlsBeneath();
+    m_parts.clear();
     m_ready = true;
     m_control.setAttribute(Qt::WA_OpaquePaintEvent, m_used);
 }
@@ -115,8 +206,7 @@ void OwnBackground::prepare()
 void OwnBackground::setUsed(bool used)
 {
     m_used = used;
-    m_parentsBeneath = QPixmap();
-    m_controlsBeneath.reset();
+    forgetBeneath();
     m_control.setAttribute(Qt::WA_OpaquePaintEvent, used && m_ready);
 }
 
@@ -179,7 +269,7 @@ void OwnBackground::lookChanged() const
         if (!above || above->isWindow() || above->isHidden() || !above->geometry().intersects(m_control.geometry()))
             continue;
         if (OwnBackground *background = ownBackgrounds().value(above))
-            background->m_controlsBeneath.reset();
+            background->forgetControlsBeneath();
         above->update(above->geometry().intersected(m_control.geometry()).translated(-above->pos()));
     }
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QPixmap>
+#include <QStyle>
 
+#include <functional>
 #include <optional>
 
 QT_BEGIN_NAMESPACE
@@ -33,6 +35,21 @@ public:
     void handleEvent(const QEvent *event);
     // Call first in the control's paint event.
     void paint(QPainter &painter);
+
+    // A part of the control as the style draws it in one look.
+    struct PartLook {
+        QStyle::PrimitiveElement element;
+        QStyle::State state;
+        QRect rect;
+        qint64 palette;
+        bool operator==(const PartLook &) const = default;
+    };
+    // Call first in the control's paint event, in place of paint(), for a
+    // control that the style draws with `drawPart` first: paints what lies
+    // beneath with the part drawn over it, from a picture of the two
+    // together that is kept for each look the part takes, so that the style
+    // draws the part once for each look.
+    void paintWithPart(QPainter &painter, const PartLook &look, const std::function<void(QPainter &)> &drawPart);
     // Call when the control's look changes, before it is repainted, so that
     // the controls lying over it repaint where they show it.
     void lookChanged() const;
@@ -42,6 +59,22 @@ public:
     void setUsed(bool used);
 
 private:
+    // A look of the part, with its picture, the place within a pixel that
+    // it was drawn for, and where it goes.
+    struct KeptPart {
+        PartLook look;
+        QPointF phase;
+        QPointF at;
+        QPixmap pixels;
+    };
+
+    bool paintsBeneath();
+    void updateBeneath();
+    void drawBeneath(QPainter &painter) const;
+    KeptPart
+    partOverBeneath(const PartLook &look, QPointF phase, const std::function<void(QPainter &)> &drawPart) const;
+    void forgetBeneath();
+    void forgetControlsBeneath();
     void prepare();
     QPixmap parentsBeneath() const;
     QPixmap controlsBeneath() const;
@@ -53,4 +86,6 @@ private:
     QPixmap m_parentsBeneath;
     // Unknown until worked out; a null pixmap if no control lies under this one.
     std::optional<QPixmap> m_controlsBeneath;
+    // The last looks of the part, newest last.
+    QList<KeptPart> m_parts;
 };

@@ -11,7 +11,8 @@
 // a caption or not: the layout gives each variant a box wider than its
 // caption, and a variant without one would otherwise take clicks only on its
 // small circle. It paints what lies beneath it itself, so that choosing it
-// repaints the button alone and not the group box under it.
+// repaints the button alone and not the group box under it, and keeps its
+// circle drawn over that for each look the circle takes.
 class RadioButton : public OwnBackgroundControl<QRadioButton>
 {
     Q_OBJECT
@@ -21,4 +22,5 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
 };

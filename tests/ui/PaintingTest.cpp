@@ -181,12 +181,14 @@ void PaintingTest::ownBackgroundsMatchWhatLiesBeneath_data()
                                  "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok";
 }
 
-// The windows as the clicks leave them, painted a piece at a time, against
-// the same windows painted anew with every control painted over its parents.
+// The windows as the clicks leave them, painted a piece at a time as the
+// clicks change the controls that paint their own background, against the
+// same windows painted anew with every control painted over its parents.
 void PaintingTest::ownBackgroundsMatchWhatLiesBeneath()
 {
     QFETCH(QString, clicks);
 
+    settle();
     play(clicks);
     settle();
     const QList<QWidget *> shown = shownWindows();
