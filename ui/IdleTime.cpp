@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 // Starts the work's timer at the window's first paint; the timer is the
@@ -38,9 +40,24 @@ private:
     std::function<void()> m_work;
 };
 
+void takeTurn(QObject *owner, int next, int turns, const std::shared_ptr<std::function<void(int)>> &turn)
+{
+    if (next == turns)
+        return;
+    QTimer::singleShot(0, owner, [owner, next, turns, turn] {
+        (*turn)(next);
+        takeTurn(owner, next + 1, turns, turn);
+    });
+}
+
 } // namespace
 
 void whenIdleAfterFirstPaint(QWidget &window, QObject &owner, std::function<void()> work)
 {
     new FirstPaintWatcher(window, owner, std::move(work));
+}
+
+void inTurns(QObject &owner, int turns, std::function<void(int)> turn)
+{
+    takeTurn(&owner, 0, turns, std::make_shared<std::function<void(int)>>(std::move(turn)));
 }

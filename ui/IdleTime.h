@@ -22,3 +22,8 @@ inline constexpr std::chrono::milliseconds idleTimeAfterFirstPaint{100};
 // Does `work` once, idleTimeAfterFirstPaint after `window` is first painted,
 // unless `owner`, whose work it is, is gone by then.
 void whenIdleAfterFirstPaint(QWidget &window, QObject &owner, std::function<void()> work);
+
+// Does `turn` with 0, 1, ... up to `turns` - 1, each in its own pass of the
+// event loop, so that a click that comes meanwhile waits for one turn at
+// most; no more turns are taken once `owner` is gone.
+void inTurns(QObject &owner, int turns, std::function<void(int)> turn);

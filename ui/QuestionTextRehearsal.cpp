@@ -5,8 +5,6 @@
 
 #include "ListBox.h"
 #include "ProgramStyle.h"
-#include "QuestionBank.h"
-#include "QuizFlow.h"
 
 #include <QRadioButton>
 
@@ -17,12 +15,13 @@ QuestionTextRehearsal::QuestionTextRehearsal(ListBox &list, const std::array<QRa
 {
 }
 
-void QuestionTextRehearsal::run()
+void QuestionTextRehearsal::showNextQuestion()
 {
-    quiz::QuizFlow quiz(*this, *this);
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        quiz.ShowQuestion(n);
-    layOutRows();
+    if (done())
+        return;
+    m_quiz.ShowQuestion(++m_shown);
+    if (done())
+        layOutRows();
 }
 
 // A question's rows are drawn in the font the list has once the question is
@@ -42,7 +41,7 @@ void QuestionTextRehearsal::addQuestionRow(const std::string &row)
 void QuestionTextRehearsal::layOutRows()
 {
     for (const QString &row : std::as_const(m_rows))
-        m_list.rowLayouts().layout(row, m_listFont, 0);
+        m_list.rowLayouts().layOutAhead(row, m_listFont, 0, m_list.devicePixelRatioF());
 }
 
 void QuestionTextRehearsal::setQuestionFontSize(int pointSize)
@@ -55,6 +54,8 @@ void QuestionTextRehearsal::setVariantCaption(unsigned variant, const std::strin
 {
     QRadioButton *button = m_variants.at(variant - 1);
     if (auto *style = qobject_cast<ProgramStyle *>(button->style()))
-        style->captionLayouts().layout(
-            QString::fromStdString(caption), QFont(button->font(), button), button->logicalDpiY());
+        style->captionLayouts().layOutAhead(QString::fromStdString(caption),
+                                            QFont(button->font(), button),
+                                            button->logicalDpiY(),
+                                            button->devicePixelRatioF());
 }

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include "QuestionBank.h"
 #include "QuestionWindowControls.h"
+#include "QuizFlow.h"
 #include "ResultWindowControls.h"
 
 #include <QFont>
@@ -18,15 +20,18 @@ class ListBox;
 
 // Shows every question, in order, to a stand-in for the question window
 // that only lays out the question's rows and variant captions in the fonts
-// the window will draw them in. Its layouts are kept, so that showing a
-// question afterwards shapes no text. The quiz itself shows the questions,
+// the window will draw them in, and draws them once off the screen. Its
+// layouts are kept, so that showing a question afterwards shapes no text
+// and makes no image of a glyph. The quiz itself shows the questions,
 // so the stand-in gets the very texts and list font sizes the window gets.
 class QuestionTextRehearsal final : private quiz::QuestionWindowControls, private quiz::ResultWindowControls
 {
 public:
     QuestionTextRehearsal(ListBox &list, const std::array<QRadioButton *, 4> &variants);
 
-    void run();
+    // Shows questions 1 to 12, one at each call.
+    void showNextQuestion();
+    bool done() const { return m_shown == quiz::QuestionBank::Size; }
 
 private:
     void clearQuestionList() override;
@@ -48,4 +53,6 @@ private:
     QFont m_listFont;
     QStringList m_rows;
     std::array<QRadioButton *, 4> m_variants;
+    quiz::QuizFlow m_quiz{*this, *this};
+    unsigned m_shown = 0;
 };

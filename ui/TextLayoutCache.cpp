@@ -4,6 +4,8 @@
 #include "TextLayoutCache.h"
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -56,6 +58,23 @@ const QTextLayout *TextLayoutCache::layout(const QString &text, const QFont &fon
     layout->endLayout();
     m_layouts.insert(key, layout);
     return layout.get();
+}
+
+// Qt draws each glyph from an image of it made for the quarter of a pixel
+// where the glyph falls; drawing the text once at each quarter across has
+// Qt make those images now.
+void TextLayoutCache::layOutAhead(const QString &text, const QFont &font, int dpi, qreal scale)
+{
+    const QTextLayout *laidOut = layout(text, font, dpi);
+    if (!laidOut)
+        return;
+    const QRectF line = laidOut->lineAt(0).naturalTextRect();
+    QImage scratch((line.size() * scale).toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(scale);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    for (int quarter = 0; quarter < 4; ++quarter)
+        laidOut->draw(&painter, QPointF(quarter / (4 * scale), 0));
 }
 
 void TextLayoutCache::setUsed(bool used)

@@ -33,6 +33,11 @@ public:
     // as Qt does.
     const QTextLayout *layout(const QString &text, const QFont &font, int dpi);
 
+    // Lays the text out as layout() does and draws it once off the screen,
+    // for a screen of the given scale, so that drawing it later on shapes
+    // no text and makes no image of a glyph.
+    void layOutAhead(const QString &text, const QFont &font, int dpi, qreal scale);
+
     // How many layouts are kept.
     qsizetype size() const { return m_layouts.size(); }
 

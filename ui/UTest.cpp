@@ -9,6 +9,7 @@
 #include "ui_UTest.h"
 
 #include <array>
+#include <memory>
 
 TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
     : QWidget(parent,
@@ -92,8 +93,12 @@ void TForm1::ListBox1Click()
 
 void TForm1::rehearseQuestionTexts()
 {
-    QuestionTextRehearsal rehearsal(*ui->ListBox1, {ui->RB1, ui->RB2, ui->RB3, ui->RB4});
-    rehearsal.run();
+    auto rehearsal = std::make_shared<QuestionTextRehearsal>(
+        *ui->ListBox1, std::array<QRadioButton *, 4>{ui->RB1, ui->RB2, ui->RB3, ui->RB4});
+    inTurns(*this, int(quiz::QuestionBank::Size), [this, rehearsal](int /*turn*/) {
+        rehearsal->showNextQuestion();
+        m_textsLaidOutAhead = rehearsal->done();
+    });
 }
 
 void TForm1::clearQuestionList()

@@ -33,6 +33,8 @@ public:
 
     // The state of the test behind the window, for reading.
     const quiz::QuizFlow &quiz() const { return m_quiz; }
+    // Whether the texts of all the questions have been laid out ahead.
+    bool textsLaidOutAhead() const { return m_textsLaidOutAhead; }
 
 private slots:
     void SpeedButton1Click();
@@ -52,8 +54,9 @@ private slots:
 
 private:
     void FormCreate();
-    // Lays out the texts of all the questions, in the moment after the
-    // window's first paint, so that showing a question shapes none.
+    // Lays out the texts of all the questions, a question at a time from
+    // the moment after the window's first paint on, so that showing a
+    // question shapes none.
     void rehearseQuestionTexts();
 
     void clearQuestionList() override;
@@ -70,4 +73,5 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     quiz::QuizFlow m_quiz;
+    bool m_textsLaidOutAhead = false;
 };

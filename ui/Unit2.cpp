@@ -5,6 +5,8 @@
 
 #include "IdleTime.h"
 #include "OnScreenPlacement.h"
+#include "QuestionBank.h"
+#include "ResultTextRehearsal.h"
 #include "ui_Unit2.h"
 
 #include <QKeyEvent>
@@ -33,7 +35,8 @@ void TForm2::prepareOnceShown(QWidget &window)
 // Polishes the window and its controls, creates its native window and draws
 // the grade once off the screen, which loads its large font: what showing
 // the window the first time would otherwise do. The list is empty until
-// then, so only the grade's place is drawn.
+// then, so only the grade's place is drawn. Then lays out the lines the
+// window can show, a question's verdicts at a time, and the grades last.
 void TForm2::prepare()
 {
     ensurePolished();
@@ -42,6 +45,14 @@ void TForm2::prepare()
     QPixmap drawn((QSizeF(grade.size()) * devicePixelRatioF()).toSize());
     drawn.setDevicePixelRatio(devicePixelRatioF());
     render(&drawn, QPoint(), QRegion(grade));
+    constexpr int questions = int(quiz::QuestionBank::Size);
+    inTurns(*this, questions + 1, [this](int turn) {
+        if (turn < questions)
+            rehearseVerdicts(*ui->ListBox1, unsigned(turn) + 1);
+        else
+            rehearseGrades(*ui->Label1);
+        m_textsLaidOutAhead = turn == questions;
+    });
 }
 
 void TForm2::showResultWindow()

@@ -55,7 +55,7 @@ private slots:
     void captionsAsFusionDrawsThem();
     void windowsAsQtDrawsThem_data();
     void windowsAsQtDrawsThem();
-    void showingAQuestionLaysOutNoText();
+    void takingTheTestLaysOutNoText();
     void cleanup();
 
 private:
@@ -74,14 +74,12 @@ void TextDrawingTest::keepLayouts(bool kept) const
     }
 }
 
-// The question window lays out the questions' texts a moment after its first
-// paint; the question list has no rows before then.
+// The windows lay out the texts they can show from a moment after the
+// question window's first paint on.
 void TextDrawingTest::waitForRehearsal() const
 {
     QVERIFY(QTest::qWaitForWindowExposed(&form1()));
-    auto *list = qobject_cast<ListBox *>(windows->questionList());
-    QVERIFY(list);
-    QVERIFY(QTest::qWaitFor([list] { return list->rowLayouts().size() > 0; }));
+    QVERIFY(QTest::qWaitFor([this] { return form1().textsLaidOutAhead() && form2().textsLaidOutAhead(); }));
 }
 
 void TextDrawingTest::cleanup()
@@ -194,24 +192,34 @@ void TextDrawingTest::windowsAsQtDrawsThem()
     }
 }
 
-// Once the window has laid out the questions' texts, showing each question in
-// turn lays out none anew: its rows and captions are drawn from what is kept.
-void TextDrawingTest::showingAQuestionLaysOutNoText()
+// Once the windows have laid out the texts they can show, taking the test
+// lays out none anew: each question's rows and captions, the verdicts and
+// the grade are drawn from what is kept. Every other answer is wrong, so
+// that the verdicts are of both kinds.
+void TextDrawingTest::takingTheTestLaysOutNoText()
 {
     waitForRehearsal();
     const TextLayoutCache &rows = qobject_cast<ListBox *>(windows->questionList())->rowLayouts();
+    const TextLayoutCache &verdicts = qobject_cast<ListBox *>(windows->resultList())->rowLayouts();
     const TextLayoutCache &captions = programStyle().captionLayouts();
+    const qsizetype verdictsBefore = verdicts.size();
+    qsizetype captionsBefore = 0;
     for (unsigned n = 1; n <= 12; ++n) {
         const qsizetype rowsBefore = rows.size();
-        const qsizetype captionsBefore = captions.size();
+        captionsBefore = captions.size();
         windows->clickQuestionButton(n);
         QVERIFY(QTest::qWaitForWindowExposed(&form1()));
         form1().repaint();
         QCOMPARE(rows.size(), rowsBefore);
         QCOMPARE(captions.size(), captionsBefore);
-        windows->clickVariant(QuizWindows::rightVariant(n));
+        const unsigned right = QuizWindows::rightVariant(n);
+        windows->clickVariant(n % 2 == 0 ? right : right % 4 + 1);
         windows->clickOk();
     }
+    QVERIFY(QTest::qWaitForWindowExposed(&form2()));
+    form2().repaint();
+    QCOMPARE(verdicts.size(), verdictsBefore);
+    QCOMPARE(captions.size(), captionsBefore);
 }
 
 QTEST_MAIN(TextDrawingTest)

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ResultTextRehearsal.h"
+
+#include "Grade.h"
+#include "ListBox.h"
+#include "ProgramStyle.h"
+#include "QuestionBank.h"
+#include "VerdictLine.h"
+
+#include <QLabel>
+
+#include <optional>
+
+void rehearseVerdicts(ListBox &verdicts, unsigned question)
+{
+    constexpr unsigned variants = 4;
+    const quiz::Question &shown = quiz::QuestionBank::question(question);
+    for (unsigned chosen = 0; chosen <= variants; ++chosen) {
+        const std::optional<unsigned> answer = chosen == 0 ? std::nullopt : std::optional<unsigned>(chosen);
+        verdicts.rowLayouts().layOutAhead(
+            QString::fromStdString(quiz::VerdictLine(shown, answer)), verdicts.font(), 0, verdicts.devicePixelRatioF());
+    }
+}
+
+void rehearseGrades(QLabel &grade)
+{
+    auto *style = qobject_cast<ProgramStyle *>(grade.style());
+    if (!style)
+        return;
+    for (unsigned right = 0; right <= quiz::QuestionBank::Size; ++right)
+        style->captionLayouts().layOutAhead(QString::fromStdString(quiz::GradeCaption(std::uint8_t(right))),
+                                            QFont(grade.font(), &grade),
+                                            grade.logicalDpiY(),
+                                            grade.devicePixelRatioF());
+}
