@@ -18,6 +18,10 @@ namespace {
 
 constexpr Qt::Alignment rowAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
+// A row's font comes from the list as it is, so its layout is kept by the
+// font alone and not by the resolution of a device.
+constexpr int anyDevice = 0;
+
 QTextOption rowOption()
 {
     QTextOption option;
@@ -75,7 +79,7 @@ private:
             && row.direction == Qt::LeftToRight && row.displayAlignment == rowAlignment
             && !(row.state & QStyle::State_Editing) && !index.data(Qt::SizeHintRole).isValid() && !row.font.underline()
             && !row.font.overline() && !row.font.strikeOut();
-        return plainText ? m_rows.layout(row.text, row.font, 0) : nullptr;
+        return plainText ? m_rows.layout(row.text, row.font, anyDevice) : nullptr;
     }
 
     static QStyle *style(const QStyleOptionViewItem &row)
@@ -143,6 +147,11 @@ ListBox::ListBox(QWidget *parent)
     auto *rows = new RowDelegate(this);
     m_rowLayouts = &rows->rowLayouts();
     setItemDelegate(rows);
+}
+
+void ListBox::layOutRowAhead(const QString &row, const QFont &font)
+{
+    m_rowLayouts->layOutAhead(row, font, anyDevice, devicePixelRatioF());
 }
 
 void ListBox::setRowHeight(int height)

@@ -30,6 +30,9 @@ public:
 
     OwnBackground &ownBackground() { return m_background; }
     TextLayoutCache &rowLayouts() { return *m_rowLayouts; }
+    // Lays out and draws off the screen a row that the list will show in
+    // the given font, so that showing it shapes no text.
+    void layOutRowAhead(const QString &row, const QFont &font);
 
 protected:
     bool event(QEvent *event) override;

@@ -214,6 +214,14 @@ const QTextLayout *ProgramStyle::captionLayout(const QPainter &painter, int flag
     return m_captions.layout(text, font, painter.device()->logicalDpiY());
 }
 
+// A painter on the control starts with the control's font resolved for it.
+void ProgramStyle::layOutCaptionAhead(const QWidget &control, const QString &caption)
+{
+    if (auto *style = qobject_cast<ProgramStyle *>(control.style()))
+        style->m_captions.layOutAhead(
+            caption, QFont(control.font(), &control), control.logicalDpiY(), control.devicePixelRatioF());
+}
+
 void useProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);

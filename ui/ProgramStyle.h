@@ -44,6 +44,9 @@ public:
     const QTextLayout *captionLayout(const QPainter &painter, int flags, const QString &text) const;
 
     TextLayoutCache &captionLayouts() const { return m_captions; }
+    // Lays out and draws off the screen a caption that the program's style
+    // will draw on the control, so that drawing it shapes no text.
+    static void layOutCaptionAhead(const QWidget &control, const QString &caption);
 
 private:
     void drawTitle(QPainter *painter, const QStyleOptionGroupBox &box, const QRect &rect) const;

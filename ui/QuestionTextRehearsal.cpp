@@ -5,6 +5,7 @@
 
 #include "ListBox.h"
 #include "ProgramStyle.h"
+#include "QuestionBank.h"
 
 #include <QRadioButton>
 
@@ -15,12 +16,12 @@ QuestionTextRehearsal::QuestionTextRehearsal(ListBox &list, const std::array<QRa
 {
 }
 
-void QuestionTextRehearsal::showNextQuestion()
+// The last question's rows are laid out at once, as no question empties the
+// list after it.
+void QuestionTextRehearsal::showQuestion(unsigned number)
 {
-    if (done())
-        return;
-    m_quiz.ShowQuestion(++m_shown);
-    if (done())
+    m_quiz.ShowQuestion(number);
+    if (number == quiz::QuestionBank::Size)
         layOutRows();
 }
 
@@ -41,7 +42,7 @@ void QuestionTextRehearsal::addQuestionRow(const std::string &row)
 void QuestionTextRehearsal::layOutRows()
 {
     for (const QString &row : std::as_const(m_rows))
-        m_list.rowLayouts().layOutAhead(row, m_listFont, 0, m_list.devicePixelRatioF());
+        m_list.layOutRowAhead(row, m_listFont);
 }
 
 void QuestionTextRehearsal::setQuestionFontSize(int pointSize)
@@ -49,13 +50,7 @@ void QuestionTextRehearsal::setQuestionFontSize(int pointSize)
     m_listFont.setPointSize(pointSize);
 }
 
-// A caption is drawn in its button's font as resolved for the button.
 void QuestionTextRehearsal::setVariantCaption(unsigned variant, const std::string &caption)
 {
-    QRadioButton *button = m_variants.at(variant - 1);
-    if (auto *style = qobject_cast<ProgramStyle *>(button->style()))
-        style->captionLayouts().layOutAhead(QString::fromStdString(caption),
-                                            QFont(button->font(), button),
-                                            button->logicalDpiY(),
-                                            button->devicePixelRatioF());
+    ProgramStyle::layOutCaptionAhead(*m_variants.at(variant - 1), QString::fromStdString(caption));
 }

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "QuestionBank.h"
 #include "QuestionWindowControls.h"
 #include "QuizFlow.h"
 #include "ResultWindowControls.h"
@@ -29,9 +28,8 @@ class QuestionTextRehearsal final : private quiz::QuestionWindowControls, privat
 public:
     QuestionTextRehearsal(ListBox &list, const std::array<QRadioButton *, 4> &variants);
 
-    // Shows questions 1 to 12, one at each call.
-    void showNextQuestion();
-    bool done() const { return m_shown == quiz::QuestionBank::Size; }
+    // Shows a question; call it for each question in turn, 1 to 12.
+    void showQuestion(unsigned number);
 
 private:
     void clearQuestionList() override;
@@ -54,5 +52,4 @@ private:
     QStringList m_rows;
     std::array<QRadioButton *, 4> m_variants;
     quiz::QuizFlow m_quiz{*this, *this};
-    unsigned m_shown = 0;
 };

@@ -19,19 +19,12 @@ void rehearseVerdicts(ListBox &verdicts, unsigned question)
     const quiz::Question &shown = quiz::QuestionBank::question(question);
     for (unsigned chosen = 0; chosen <= variants; ++chosen) {
         const std::optional<unsigned> answer = chosen == 0 ? std::nullopt : std::optional<unsigned>(chosen);
-        verdicts.rowLayouts().layOutAhead(
-            QString::fromStdString(quiz::VerdictLine(shown, answer)), verdicts.font(), 0, verdicts.devicePixelRatioF());
+        verdicts.layOutRowAhead(QString::fromStdString(quiz::VerdictLine(shown, answer)), verdicts.font());
     }
 }
 
 void rehearseGrades(QLabel &grade)
 {
-    auto *style = qobject_cast<ProgramStyle *>(grade.style());
-    if (!style)
-        return;
     for (unsigned right = 0; right <= quiz::QuestionBank::Size; ++right)
-        style->captionLayouts().layOutAhead(QString::fromStdString(quiz::GradeCaption(std::uint8_t(right))),
-                                            QFont(grade.font(), &grade),
-                                            grade.logicalDpiY(),
-                                            grade.devicePixelRatioF());
+        ProgramStyle::layOutCaptionAhead(grade, QString::fromStdString(quiz::GradeCaption(std::uint8_t(right))));
 }

@@ -5,6 +5,7 @@
 
 #include "IdleTime.h"
 #include "OnScreenPlacement.h"
+#include "QuestionBank.h"
 #include "QuestionTextRehearsal.h"
 #include "ui_UTest.h"
 
@@ -95,9 +96,10 @@ void TForm1::rehearseQuestionTexts()
 {
     auto rehearsal = std::make_shared<QuestionTextRehearsal>(
         *ui->ListBox1, std::array<QRadioButton *, 4>{ui->RB1, ui->RB2, ui->RB3, ui->RB4});
-    inTurns(*this, int(quiz::QuestionBank::Size), [this, rehearsal](int /*turn*/) {
-        rehearsal->showNextQuestion();
-        m_textsLaidOutAhead = rehearsal->done();
+    constexpr int questions = int(quiz::QuestionBank::Size);
+    inTurns(*this, questions, [this, rehearsal](int turn) {
+        rehearsal->showQuestion(unsigned(turn) + 1);
+        m_textsLaidOutAhead = turn + 1 == questions;
     });
 }
 
