@@ -4,9 +4,10 @@
 // Times the program's clicks through its real widgets: each click is sent to
 // the control as a mouse press and release, and the time runs until the
 // event loop has handled everything that the click set off, painting
-// included. Each test starts after the question window has been shown and
-// the event loop has run idle for a moment, as a user's first click comes,
-// by when the windows have laid out the texts they can show.
+// included, and finds nothing more to do. Each test starts after the
+// question window has been shown and the event loop has run idle for a
+// moment, as a user's first click comes, by when the windows have laid out
+// the texts they can show.
 // Prints the median and the 99th percentile for each kind of click, with the
 // last Ok, which opens the result window, apart from the other Oks: of the
 // time that passes, and of the processor time the program's thread takes,
@@ -17,6 +18,7 @@
 #include "ProgramWindows.h"
 #include "QuestionBank.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
@@ -66,12 +68,21 @@ double threadProcessorMicroseconds()
     return double(time.tv_sec) * 1e6 + double(time.tv_nsec) / 1e3;
 }
 
+// Handles what the click set off, also what it left to the event loop's
+// next turns, such as a list's delayed layout, until the event loop finds
+// nothing more to do.
+void handleWhatIsDue()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    while (dispatcher->processEvents(QEventLoop::AllEvents)) {}
+}
+
 void timedClick(QWidget *target, QPoint at, Series &kind, Timings &timings)
 {
     const double processorStart = threadProcessorMicroseconds();
     const Clock::time_point start = Clock::now();
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
+    handleWhatIsDue();
     const double passed = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     const double processor = threadProcessorMicroseconds() - processorStart;
     for (Series *series : {&kind, &timings.click}) {

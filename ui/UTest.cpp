@@ -105,7 +105,14 @@ void TForm1::rehearseQuestionTexts()
 
 void TForm1::clearQuestionList()
 {
+    if (ui->ListBox1->count() == 0)
+        return;
     ui->ListBox1->clear();
+    // Emptying the list leaves its layout for later, and until then its rows
+    // area still shows the rows. Laid out now, as showing rows lays it out,
+    // the list is painted empty in the paint that shows the rest of the
+    // click, and not a second time after it.
+    ui->ListBox1->doItemsLayout();
 }
 
 void TForm1::addQuestionRow(const std::string &row)

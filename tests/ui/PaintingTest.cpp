@@ -6,6 +6,7 @@
 #include "RadioButton.h"
 #include "SpeedButton.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -23,7 +24,7 @@ QString nameOf(const QObject *widget)
     return widget->objectName();
 }
 
-// Every widget that gets a paint event while it is alive.
+// Every widget that gets a paint event while it is alive, and how many it gets.
 class PaintTrace : public QObject
 {
 public:
@@ -33,12 +34,16 @@ public:
     PaintTrace &operator=(const PaintTrace &) = delete;
 
     QSet<QString> painted;
+    QHash<QString, int> paints;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            painted << nameOf(watched);
+        if (event->type() == QEvent::Paint) {
+            const QString name = nameOf(watched);
+            painted << name;
+            ++paints[name];
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -61,6 +66,8 @@ class PaintingTest : public QuizWindowsTest
 private slots:
     void aClickRepaintsOnlyWhatItChanges_data();
     void aClickRepaintsOnlyWhatItChanges();
+    void theListIsPaintedOnceByAClick_data();
+    void theListIsPaintedOnceByAClick();
     void ownBackgroundsMatchWhatLiesBeneath_data();
     void ownBackgroundsMatchWhatLiesBeneath();
 
@@ -167,6 +174,36 @@ void PaintingTest::aClickRepaintsOnlyWhatItChanges()
     const QSet<QString> extra = trace.painted - QSet<QString>(allowed.begin(), allowed.end());
     QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("also painted: ") + sorted(extra).join(QLatin1String(", "))));
     QVERIFY(!trace.painted.isEmpty());
+}
+
+void PaintingTest::theListIsPaintedOnceByAClick_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("click");
+
+    QTest::newRow("Ok") << "q1 v2"
+                        << "ok";
+    QTest::newRow("a question button") << "q1 v4 ok"
+                                       << "q2";
+    QTest::newRow("the shown question's button again") << "q1"
+                                                       << "q1";
+}
+
+// The paint that shows a click shows the question list as the click leaves
+// it: no layout of the list that comes later paints its rows again.
+void PaintingTest::theListIsPaintedOnceByAClick()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, click);
+
+    play(before);
+    settle();
+    PaintTrace trace;
+    play(click);
+    QCoreApplication::processEvents();
+    QCOMPARE(trace.paints.value(QStringLiteral("ListBox1 rows")), 1);
+    QTest::qWait(50);
+    QCOMPARE(trace.paints.value(QStringLiteral("ListBox1 rows")), 1);
 }
 
 void PaintingTest::ownBackgroundsMatchWhatLiesBeneath_data()
