@@ -180,6 +180,19 @@ bool ListBox::event(QEvent *event)
     return handled;
 }
 
+bool ListBox::viewportEvent(QEvent *event)
+{
+    // When the window becomes active or inactive, Qt repaints each widget
+    // whose colours differ between the two, the rows area among them; an
+    // item view repaints its rows once more besides, whatever their colours,
+    // which is left out.
+    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+        return QListWidget::viewportEvent(event);
+    bool handled = false;
+    withoutRepaints([this, event, &handled] { handled = QListWidget::viewportEvent(event); });
+    return handled;
+}
+
 void ListBox::paintEvent(QPaintEvent *event)
 {
     QListWidget::paintEvent(event);
@@ -197,19 +210,60 @@ void ListBox::paintEvent(QPaintEvent *event)
 
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.rect = QRect(0, 0, viewport()->width(), fontMetrics().height() + 2);
+    option.rect = emptyListFocusRect();
     option.backgroundColor = palette().color(QPalette::Base);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
+QRect ListBox::emptyListFocusRect() const
+{
+    return {0, 0, viewport()->width(), fontMetrics().height() + 2};
+}
+
+// Qt repaints the whole list, frame and rows, when it gains or loses the
+// keyboard focus, and the program's style draws the list's frame alike
+// either way. The focus shows only as the focus frame around the current
+// row, or around the top of the list while it has no rows, which are all
+// that is repainted.
 void ListBox::focusInEvent(QFocusEvent *event)
 {
-    QListWidget::focusInEvent(event);
-    viewport()->update();
+    const QModelIndex formerCurrent = currentIndex();
+    withoutRepaints([this, event] { QListWidget::focusInEvent(event); });
+    updateFocusFrame(formerCurrent);
 }
 
 void ListBox::focusOutEvent(QFocusEvent *event)
 {
-    QListWidget::focusOutEvent(event);
-    viewport()->update();
+    const QModelIndex formerCurrent = currentIndex();
+    withoutRepaints([this, event] { QListWidget::focusOutEvent(event); });
+    updateFocusFrame(formerCurrent);
+}
+
+void ListBox::withoutRepaints(const std::function<void()> &handle)
+{
+    QList<QWidget *> held;
+    for (QWidget *widget : {static_cast<QWidget *>(this), viewport()}) {
+        if (widget->updatesEnabled()) {
+            widget->setAttribute(Qt::WA_UpdatesDisabled);
+            held << widget;
+        }
+    }
+    handle();
+    for (QWidget *widget : held)
+        widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+}
+
+// A focus frame is smoothed, and at a fractional scale its edges reach a
+// pixel of the screen beyond its place.
+void ListBox::updateFocusFrame(const QModelIndex &formerCurrent)
+{
+    const QMargins edges(1, 1, 1, 1);
+    if (count() == 0) {
+        viewport()->update(emptyListFocusRect() + edges);
+        return;
+    }
+    for (const QModelIndex &row : {formerCurrent, currentIndex()}) {
+        if (row.isValid())
+            viewport()->update(visualRect(row) + edges);
+    }
 }

@@ -8,6 +8,8 @@
 
 #include <QListWidget>
 
+#include <functional>
+
 // A list of text rows that marks the row where the keyboard is even while it
 // has no rows, so that the focus is always seen, and that can be given a row
 // height at its designed font. It paints what lies beneath its frame itself,
@@ -36,11 +38,18 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    QRect emptyListFocusRect() const;
+    // Runs `handle` with every repaint of the list or its rows area that it
+    // asks for left out.
+    void withoutRepaints(const std::function<void()> &handle);
+    void updateFocusFrame(const QModelIndex &formerCurrent);
+
     int m_rowHeight = 0;
     qreal m_rowHeightPointSize = 0;
     OwnBackground m_background{*this};

@@ -6,7 +6,11 @@
 #include "RadioButton.h"
 #include "SpeedButton.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QListWidget>
+#include <QPaintEvent>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -24,7 +28,8 @@ QString nameOf(const QObject *widget)
     return widget->objectName();
 }
 
-// Every widget that gets a paint event while it is alive, and how many it gets.
+// Every widget that gets a paint event while it is alive, how many it gets,
+// and where.
 class PaintTrace : public QObject
 {
 public:
@@ -35,6 +40,7 @@ public:
 
     QSet<QString> painted;
     QHash<QString, int> paints;
+    QHash<const QObject *, QRegion> regions;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -43,10 +49,21 @@ protected:
             const QString name = nameOf(watched);
             painted << name;
             ++paints[name];
+            regions[watched] += static_cast<const QPaintEvent *>(event)->region();
         }
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Repaints every widget of the window. Repainting the window alone leaves
+// out the widgets that Qt takes to be opaque, such as the rows area of a
+// list.
+void repaintWhole(QWidget &window)
+{
+    for (QWidget *widget : window.findChildren<QWidget *>())
+        widget->update();
+    window.repaint();
+}
 
 QStringList sorted(const QSet<QString> &names)
 {
@@ -68,6 +85,9 @@ private slots:
     void aClickRepaintsOnlyWhatItChanges();
     void theListIsPaintedOnceByAClick_data();
     void theListIsPaintedOnceByAClick();
+    void aFocusChangeRepaintsOnlyTheFocusFrame_data();
+    void aFocusChangeRepaintsOnlyTheFocusFrame();
+    void aListInOtherColoursWhenInactiveRepaintsItsRows();
     void ownBackgroundsMatchWhatLiesBeneath_data();
     void ownBackgroundsMatchWhatLiesBeneath();
 
@@ -95,11 +115,19 @@ void PaintingTest::settle() const
     QCoreApplication::processEvents();
 }
 
-// Clicks, in order: "q3" question button 3, "v2" variant 2, "ok" Ok.
+// Clicks, in order: "q3" question button 3, "v2" variant 2, "ok" Ok; and
+// "tab" and "backtab", the keys that move the keyboard focus, "w1" and "w2",
+// the question or the result window brought forward.
 void PaintingTest::play(const QString &steps) const
 {
     for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (step == QLatin1String("ok"))
+        if (step == QLatin1String("tab") || step == QLatin1String("backtab")) {
+            QTest::keyClick(QApplication::focusWidget(), step == QLatin1String("tab") ? Qt::Key_Tab : Qt::Key_Backtab);
+        } else if (step.startsWith(QLatin1Char('w'))) {
+            QWidget &window = step == QLatin1String("w1") ? static_cast<QWidget &>(form1()) : form2();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+        } else if (step == QLatin1String("ok"))
             windows->clickOk();
         else if (step.startsWith(QLatin1Char('q')))
             windows->clickQuestionButton(step.mid(1).toUInt());
@@ -206,6 +234,72 @@ void PaintingTest::theListIsPaintedOnceByAClick()
     QCOMPARE(trace.paints.value(QStringLiteral("ListBox1 rows")), 1);
 }
 
+void PaintingTest::aFocusChangeRepaintsOnlyTheFocusFrame_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("resultList");
+
+    QTest::newRow("the question list loses the focus") << "q1"
+                                                       << "v2" << false;
+    QTest::newRow("the question list gains the focus") << "q1 v2 backtab"
+                                                       << "backtab" << false;
+    QTest::newRow("the empty question list gains the focus") << "v2 backtab"
+                                                             << "backtab" << false;
+    const QString finished = QStringLiteral("q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
+                                            "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok");
+    QTest::newRow("the result window comes forward") << finished + QStringLiteral(" w1") << "w2" << true;
+    QTest::newRow("the result window goes back") << finished + QStringLiteral(" w2") << "w1" << true;
+}
+
+// A list that gains or loses the keyboard focus, as its window comes
+// forward or goes back too, repaints the focus frame of its current row, or
+// of its top while it is empty, and none of its other rows.
+void PaintingTest::aFocusChangeRepaintsOnlyTheFocusFrame()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, change);
+    QFETCH(bool, resultList);
+
+    play(before);
+    settle();
+    QListWidget *list = resultList ? windows->resultList() : windows->questionList();
+    const QRect focusFrameRow = list->count() > 0
+        ? list->visualItemRect(list->currentItem())
+        : QRect(0, 0, list->viewport()->width(), list->fontMetrics().height() + 2);
+    PaintTrace trace;
+    play(change);
+    QCoreApplication::processEvents();
+
+    // A pixel around the row, where a smoothed frame may reach.
+    const QRegion outside = trace.regions.value(list->viewport()) - focusFrameRow.adjusted(-1, -1, 1, 1);
+    QVERIFY2(outside.isEmpty(),
+             qPrintable(QStringLiteral("rows repainted beyond row %1: %2 pixels across")
+                            .arg(list->currentRow())
+                            .arg(outside.boundingRect().width())));
+    QVERIFY(trace.regions.value(list).isEmpty());
+}
+
+// With colours of its own for an inactive window, a list repaints its rows
+// when its window goes back, also while it has no keyboard focus.
+void PaintingTest::aListInOtherColoursWhenInactiveRepaintsItsRows()
+{
+    QPalette palette = form1().palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGreen);
+    form1().setPalette(palette);
+    play(QStringLiteral("q1 v2"));
+    settle();
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCoreApplication::processEvents();
+    const QImage painted = onScreen(form1());
+    repaintWhole(form1());
+    QCOMPARE(differingPixels(painted, onScreen(form1())), 0);
+}
+
 void PaintingTest::ownBackgroundsMatchWhatLiesBeneath_data()
 {
     QTest::addColumn<QString>("clicks");
@@ -214,6 +308,11 @@ void PaintingTest::ownBackgroundsMatchWhatLiesBeneath_data()
     QTest::newRow("a question with a variant chosen") << "q1 v4 ok q2 v1 ok q3 v3";
     QTest::newRow("after Ok") << "q1 v4 ok q2 v1 ok q3 v3 ok";
     QTest::newRow("a pressed variant before question 1") << "v2";
+    QTest::newRow("the focus back on the list") << "q1 v4 backtab backtab";
+    QTest::newRow("the focus back on the empty list") << "v2 backtab backtab";
+    QTest::newRow("the result window forward, back and forward")
+        << "q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
+           "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok w1 w2 w1 w2";
     QTest::newRow("finished") << "q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
                                  "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok";
 }
@@ -235,7 +334,7 @@ void PaintingTest::ownBackgroundsMatchWhatLiesBeneath()
 
     paintOwnBackgrounds(false);
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        shown.at(i)->repaint();
+        repaintWhole(*shown.at(i));
         const QImage plain = onScreen(*shown.at(i));
         QVERIFY(!plain.isNull());
         const QString where = QStringLiteral("%1: %2 pixels differ")
