@@ -9,6 +9,7 @@
 #include "ResultTextRehearsal.h"
 #include "ui_Unit2.h"
 
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QPixmap>
 
@@ -32,15 +33,18 @@ void TForm2::prepareOnceShown(QWidget &window)
     whenIdleAfterFirstPaint(window, *this, [this] { prepare(); });
 }
 
-// Polishes the window and its controls, creates its native window and draws
-// the grade once off the screen, which loads its large font: what showing
-// the window the first time would otherwise do. The list is empty until
-// then, so only the grade's place is drawn. Then lays out the lines the
-// window can show, a question's verdicts at a time, and the grades last.
+// Polishes the window and its controls, creates its native window with the
+// image Qt paints it into (on X11 shared with the display server, which
+// takes a round trip to it) and draws the grade once off the screen, which
+// loads its large font: what showing the window the first time would
+// otherwise do. The list is empty until then, so only the grade's place is
+// drawn. Then lays out the lines the window can show, a question's verdicts
+// at a time, and the grades last.
 void TForm2::prepare()
 {
     ensurePolished();
     create();
+    backingStore()->resize(size());
     const QRect grade = ui->Label1->geometry();
     QPixmap drawn((QSizeF(grade.size()) * devicePixelRatioF()).toSize());
     drawn.setDevicePixelRatio(devicePixelRatioF());
