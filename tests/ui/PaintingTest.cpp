@@ -65,6 +65,10 @@ void repaintWhole(QWidget &window)
     window.repaint();
 }
 
+// The clicks of a whole test, some answers right and some wrong.
+const QString wholeTest = QStringLiteral("q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
+                                         "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok");
+
 QStringList sorted(const QSet<QString> &names)
 {
     QStringList list(names.begin(), names.end());
@@ -246,10 +250,8 @@ void PaintingTest::aFocusChangeRepaintsOnlyTheFocusFrame_data()
                                                        << "backtab" << false;
     QTest::newRow("the empty question list gains the focus") << "v2 backtab"
                                                              << "backtab" << false;
-    const QString finished = QStringLiteral("q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
-                                            "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok");
-    QTest::newRow("the result window comes forward") << finished + QStringLiteral(" w1") << "w2" << true;
-    QTest::newRow("the result window goes back") << finished + QStringLiteral(" w2") << "w1" << true;
+    QTest::newRow("the result window comes forward") << wholeTest + QStringLiteral(" w1") << "w2" << true;
+    QTest::newRow("the result window goes back") << wholeTest + QStringLiteral(" w2") << "w1" << true;
 }
 
 // A list that gains or loses the keyboard focus, as its window comes
@@ -310,11 +312,8 @@ void PaintingTest::ownBackgroundsMatchWhatLiesBeneath_data()
     QTest::newRow("a pressed variant before question 1") << "v2";
     QTest::newRow("the focus back on the list") << "q1 v4 backtab backtab";
     QTest::newRow("the focus back on the empty list") << "v2 backtab backtab";
-    QTest::newRow("the result window forward, back and forward")
-        << "q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
-           "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok w1 w2 w1 w2";
-    QTest::newRow("finished") << "q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
-                                 "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok";
+    QTest::newRow("the result window forward, back and forward") << wholeTest + QStringLiteral(" w1 w2 w1 w2");
+    QTest::newRow("finished") << wholeTest;
 }
 
 // The windows as the clicks leave them, painted a piece at a time as the
