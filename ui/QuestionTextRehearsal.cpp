@@ -9,7 +9,8 @@
 
 #include <QRadioButton>
 
-QuestionTextRehearsal::QuestionTextRehearsal(ListBox &list, const std::array<QRadioButton *, 4> &variants)
+QuestionTextRehearsal::QuestionTextRehearsal(ListBox &list,
+                                             const std::array<QRadioButton *, quiz::VariantCount> &variants)
     : m_list(list)
     , m_listFont(list.font())
     , m_variants(variants)

@@ -26,7 +26,7 @@ class ListBox;
 class QuestionTextRehearsal final : private quiz::QuestionWindowControls, private quiz::ResultWindowControls
 {
 public:
-    QuestionTextRehearsal(ListBox &list, const std::array<QRadioButton *, 4> &variants);
+    QuestionTextRehearsal(ListBox &list, const std::array<QRadioButton *, quiz::VariantCount> &variants);
 
     // Shows a question; call it for each question in turn, 1 to 12.
     void showQuestion(unsigned number);
@@ -50,6 +50,6 @@ private:
     ListBox &m_list;
     QFont m_listFont;
     QStringList m_rows;
-    std::array<QRadioButton *, 4> m_variants;
+    std::array<QRadioButton *, quiz::VariantCount> m_variants;
     quiz::QuizFlow m_quiz{*this, *this};
 };

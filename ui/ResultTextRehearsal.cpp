@@ -15,9 +15,8 @@
 
 void rehearseVerdicts(ListBox &verdicts, unsigned question)
 {
-    constexpr unsigned variants = 4;
     const quiz::Question &shown = quiz::QuestionBank::question(question);
-    for (unsigned chosen = 0; chosen <= variants; ++chosen) {
+    for (unsigned chosen = 0; chosen <= quiz::VariantCount; ++chosen) {
         const std::optional<unsigned> answer = chosen == 0 ? std::nullopt : std::optional<unsigned>(chosen);
         verdicts.layOutRowAhead(QString::fromStdString(quiz::VerdictLine(shown, answer)), verdicts.font());
     }

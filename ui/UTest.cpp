@@ -95,7 +95,7 @@ void TForm1::ListBox1Click()
 void TForm1::rehearseQuestionTexts()
 {
     auto rehearsal = std::make_shared<QuestionTextRehearsal>(
-        *ui->ListBox1, std::array<QRadioButton *, 4>{ui->RB1, ui->RB2, ui->RB3, ui->RB4});
+        *ui->ListBox1, std::array<QRadioButton *, quiz::VariantCount>{ui->RB1, ui->RB2, ui->RB3, ui->RB4});
     constexpr int questions = int(quiz::QuestionBank::Size);
     inTurns(*this, questions, [this, rehearsal](int turn) {
         rehearsal->showQuestion(unsigned(turn) + 1);
