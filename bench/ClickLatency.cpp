@@ -6,8 +6,8 @@
 // event loop has handled everything that the click set off, painting
 // included, and finds nothing more to do. Each test starts after the
 // question window has been shown and the event loop has run idle for a
-// moment, as a user's first click comes, by when the windows have laid out
-// the texts they can show.
+// moment, as a user's first click comes, by when the result window has been
+// made ready.
 // Prints the median and the 99th percentile for each kind of click, with the
 // last Ok, which opens the result window, apart from the other Oks: of the
 // time that passes, and of the processor time the program's thread takes,
@@ -127,11 +127,6 @@ void takeTheTest(Timings &timings)
     if (!QTest::qWaitForWindowExposed(&form1))
         qFatal("the question window was never shown");
     QTest::qWait(idleMilliseconds);
-    // Far slower under callgrind, the windows' own idle work must not fall
-    // into the clicks counted.
-    if (!QTest::qWaitFor([&windows] { return windows.Form1.textsLaidOutAhead() && windows.Form2.textsLaidOutAhead(); },
-                         60'000))
-        qFatal("the windows never laid out their texts");
 
     auto *ok = control<QToolButton>(form1, QStringLiteral("SpeedButton16"));
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {

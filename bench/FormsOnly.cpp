@@ -3,8 +3,11 @@
 
 // What the program's windows cost with none of its logic: both forms built
 // from their .ui files in the program's style, the question window shown and
-// the result window hidden, as the program starts.
+// the result window hidden, as the program starts. Built with PLAIN_FUSION,
+// from forms of stock widgets, it is what the same windows cost in stock Qt.
+#ifndef PLAIN_FUSION
 #include "ProgramStyle.h"
+#endif
 #include "ui_UTest.h"
 #include "ui_Unit2.h"
 
@@ -27,7 +30,11 @@ void dropMissingSlotWarnings(QtMsgType type, const QMessageLogContext &context, 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+#ifdef PLAIN_FUSION
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#else
     useProgramStyle();
+#endif
     toolkitMessageHandler = qInstallMessageHandler(dropMissingSlotWarnings);
 
     QWidget questionWindow;

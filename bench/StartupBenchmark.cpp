@@ -8,6 +8,8 @@
 // ratios against the floor, run by run.
 //
 // Usage: startup-benchmark RUNS FLOOR PROGRAM...
+#include "WatchedDisplay.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -42,11 +44,15 @@ struct Launch {
 constexpr auto settleTime = std::chrono::milliseconds(300);
 constexpr auto giveUpTime = std::chrono::seconds(30);
 
-[[noreturn]] void fail(const std::string &message)
+} // namespace
+
+void fail(const std::string &message)
 {
     std::fprintf(stderr, "startup-benchmark: %s\n", message.c_str());
     std::exit(1);
 }
+
+namespace {
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
@@ -56,27 +62,7 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 class Display
 {
 public:
-    Display()
-        : m_connection(xcb_connect(nullptr, nullptr), &xcb_disconnect)
-    {
-        if (xcb_connection_has_error(connection()))
-            fail("cannot open the X display");
-        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection(), &xcb_damage_id);
-        if (!damage || !damage->present)
-            fail("the X display has no Damage extension");
-        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
-        std::free(xcb_damage_query_version_reply(
-            connection(),
-            xcb_damage_query_version(connection(), XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
-            nullptr));
-
-        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection(), screen->root, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(connection());
-    }
-
-    xcb_connection_t *connection() const { return m_connection.get(); }
+    xcb_connection_t *connection() const { return m_display.connection(); }
 
     void drainEvents() const
     {
@@ -123,7 +109,7 @@ public:
                         mapped = map->window;
                         mappedAt = now;
                     }
-                } else if (type == m_damageEvent && mapped && !paintedAt) {
+                } else if (type == m_display.damageEvent() && mapped && !paintedAt) {
                     const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
                     if (damage->drawable == *mapped)
                         paintedAt = now;
@@ -157,8 +143,7 @@ private:
             fail("lost the X display");
     }
 
-    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> m_connection;
-    uint8_t m_damageEvent = 0;
+    WatchedDisplay m_display;
 };
 
 double median(std::vector<double> values)

@@ -3,17 +3,11 @@
 
 #pragma once
 
-#include "OwnBackground.h"
-#include "TextLayoutCache.h"
-
 #include <QListWidget>
-
-#include <functional>
 
 // A list of text rows that marks the row where the keyboard is even while it
 // has no rows, so that the focus is always seen, and that can be given a row
-// height at its designed font. It paints what lies beneath its frame itself,
-// so that a new font or focus repaints the list alone.
+// height at its designed font.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -30,28 +24,10 @@ public:
     // The height of a row at the given font, before what the font needs.
     int rowHeightAt(const QFont &font) const;
 
-    OwnBackground &ownBackground() { return m_background; }
-    TextLayoutCache &rowLayouts() { return *m_rowLayouts; }
-    // Lays out and draws off the screen a row that the list will show in
-    // the given font, so that showing it shapes no text.
-    void layOutRowAhead(const QString &row, const QFont &font);
-
 protected:
-    bool event(QEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    QRect emptyListFocusRect() const;
-    // Runs `handle` with every repaint of the list or its rows area that it
-    // asks for left out.
-    void withoutRepaints(const std::function<void()> &handle);
-    void updateFocusFrame(const QModelIndex &formerCurrent);
-
     int m_rowHeight = 0;
     qreal m_rowHeightPointSize = 0;
-    OwnBackground m_background{*this};
-    TextLayoutCache *m_rowLayouts = nullptr;
 };

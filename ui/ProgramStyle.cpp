@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
-#include <QTextLayout>
 
 namespace {
 
@@ -73,58 +72,10 @@ void drawFrame(QPainter *painter, const QRect &frame, const QRect &gap)
     painter->restore();
 }
 
-// The flags of a caption that Qt lays out in a single line with nothing
-// more than its alignment: no wrapping, justifying or mnemonics.
-bool isPlainCaption(int flags, const QString &text)
-{
-    constexpr int laidOutOtherwise = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::TextJustificationForced
-        | Qt::AlignJustify | Qt::TextForceRightToLeft | Qt::TextDontPrint;
-    return !(flags & laidOutOtherwise) && !text.contains(u'&');
-}
-
-QTextOption captionOption()
-{
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(Qt::AlignLeft);
-    return option;
-}
-
-// Where Qt draws a caption of one line in a rectangle, and whether it clips
-// it there because it does not fit.
-struct CaptionPlace {
-    QPointF position;
-    bool clipped = false;
-};
-
-CaptionPlace captionPlace(const QTextLine &line, const QRectF &rect, int flags)
-{
-    const qreal height = line.ascent() + line.descent();
-    const qreal width = line.naturalTextWidth();
-    qreal top = 0;
-    if (flags & Qt::AlignBottom)
-        top = rect.height() - height;
-    else if (flags & Qt::AlignVCenter)
-        top = (rect.height() - height) / 2;
-
-    qreal boundsLeft = 0;
-    qreal left = 0;
-    if (flags & Qt::AlignRight) {
-        boundsLeft = rect.width() - width;
-        left = rect.width() - line.horizontalAdvance();
-    } else if (flags & Qt::AlignHCenter) {
-        boundsLeft = (rect.width() - width) / 2;
-        left = (rect.width() - line.horizontalAdvance()) / 2;
-    }
-    const QRectF bounds(rect.x() + boundsLeft, rect.y() + top, width, height);
-    return {QPointF(rect.x() + left, rect.y() + top), !(flags & Qt::TextDontClip) && !rect.contains(bounds)};
-}
-
 } // namespace
 
 ProgramStyle::ProgramStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-    , m_captions(captionOption())
 {
 }
 
@@ -167,9 +118,6 @@ void ProgramStyle::drawComplexControl(ComplexControl control,
         drawTitle(painter, *box, geometry.label.adjusted(titleGap, 0, -titleGap, 0));
 }
 
-// A title is drawn as a caption, from its kept layout: a group box is painted
-// again each time a control over it that paints its own background works out
-// what lies beneath it.
 void ProgramStyle::drawTitle(QPainter *painter, const QStyleOptionGroupBox &box, const QRect &rect) const
 {
     const QPalette::ColorGroup group = box.state & State_Enabled ? QPalette::Active : QPalette::Disabled;
@@ -177,49 +125,6 @@ void ProgramStyle::drawTitle(QPainter *painter, const QStyleOptionGroupBox &box,
     painter->setPen(box.palette.color(group, QPalette::WindowText));
     drawItemText(painter, rect, Qt::AlignLeft | Qt::AlignTop, box.palette, box.state & State_Enabled, box.text);
     painter->restore();
-}
-
-void ProgramStyle::drawItemText(QPainter *painter,
-                                const QRect &rect,
-                                int flags,
-                                const QPalette &palette,
-                                bool enabled,
-                                const QString &text,
-                                QPalette::ColorRole textRole) const
-{
-    const QTextLayout *layout = captionLayout(*painter, flags, text);
-    if (!layout) {
-        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-        return;
-    }
-
-    const QTextLine line = layout->lineAt(0);
-    const CaptionPlace place = captionPlace(line, QRectF(rect), flags);
-    painter->save();
-    if (textRole != QPalette::NoRole)
-        painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
-    if (place.clipped)
-        painter->setClipRect(QRectF(rect), Qt::IntersectClip);
-    line.draw(painter, place.position);
-    painter->restore();
-}
-
-// Fusion draws a plain line of text as it is laid out once and kept.
-const QTextLayout *ProgramStyle::captionLayout(const QPainter &painter, int flags, const QString &text) const
-{
-    const QFont &font = painter.font();
-    if (!isPlainCaption(flags, text) || painter.layoutDirection() != Qt::LeftToRight || font.underline()
-        || font.overline() || font.strikeOut())
-        return nullptr;
-    return m_captions.layout(text, font, painter.device()->logicalDpiY());
-}
-
-// A painter on the control starts with the control's font resolved for it.
-void ProgramStyle::layOutCaptionAhead(const QWidget &control, const QString &caption)
-{
-    if (auto *style = qobject_cast<ProgramStyle *>(control.style()))
-        style->m_captions.layOutAhead(
-            caption, QFont(control.font(), &control), control.logicalDpiY(), control.devicePixelRatioF());
 }
 
 void useProgramStyle()

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "TextLayoutCache.h"
-
 #include <QProxyStyle>
 
 QT_BEGIN_NAMESPACE
@@ -31,27 +29,9 @@ public:
                             const QStyleOptionComplex *option,
                             QPainter *painter,
                             const QWidget *widget) const override;
-    // Draws a caption of one line from its kept layout.
-    void drawItemText(QPainter *painter,
-                      const QRect &rect,
-                      int flags,
-                      const QPalette &palette,
-                      bool enabled,
-                      const QString &text,
-                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
-    // The kept layout that a caption is drawn from, or null for a caption
-    // that is drawn as Fusion draws it.
-    const QTextLayout *captionLayout(const QPainter &painter, int flags, const QString &text) const;
-
-    TextLayoutCache &captionLayouts() const { return m_captions; }
-    // Lays out and draws off the screen a caption that the program's style
-    // will draw on the control, so that drawing it shapes no text.
-    static void layOutCaptionAhead(const QWidget &control, const QString &caption);
 
 private:
     void drawTitle(QPainter *painter, const QStyleOptionGroupBox &box, const QRect &rect) const;
-
-    mutable TextLayoutCache m_captions;
 };
 
 // Makes ProgramStyle the application's style. Call it once the application

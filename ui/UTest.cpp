@@ -3,14 +3,10 @@
 
 #include "UTest.h"
 
-#include "IdleTime.h"
 #include "OnScreenPlacement.h"
-#include "QuestionBank.h"
-#include "QuestionTextRehearsal.h"
 #include "ui_UTest.h"
 
 #include <array>
-#include <memory>
 
 TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
     : QWidget(parent,
@@ -22,7 +18,6 @@ TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
     ui->setupUi(this);
     move(394, 285);
     new OnScreenPlacement(*this);
-    whenIdleAfterFirstPaint(*this, *this, [this] { rehearseQuestionTexts(); });
     FormCreate();
 }
 
@@ -90,17 +85,6 @@ void TForm1::SpeedButton16Click()
 void TForm1::ListBox1Click()
 {
     ui->ListBox1->repaint();
-}
-
-void TForm1::rehearseQuestionTexts()
-{
-    auto rehearsal = std::make_shared<QuestionTextRehearsal>(
-        *ui->ListBox1, std::array<QRadioButton *, quiz::VariantCount>{ui->RB1, ui->RB2, ui->RB3, ui->RB4});
-    constexpr int questions = int(quiz::QuestionBank::Size);
-    inTurns(*this, questions, [this, rehearsal](int turn) {
-        rehearsal->showQuestion(unsigned(turn) + 1);
-        m_textsLaidOutAhead = turn + 1 == questions;
-    });
 }
 
 void TForm1::clearQuestionList()

@@ -33,8 +33,6 @@ public:
 
     // The state of the test behind the window, for reading.
     const quiz::QuizFlow &quiz() const { return m_quiz; }
-    // Whether the texts of all the questions have been laid out ahead.
-    bool textsLaidOutAhead() const { return m_textsLaidOutAhead; }
 
 private slots:
     void SpeedButton1Click();
@@ -54,10 +52,6 @@ private slots:
 
 private:
     void FormCreate();
-    // Lays out the texts of all the questions, a question at a time from
-    // the moment after the window's first paint on, so that showing a
-    // question shapes none.
-    void rehearseQuestionTexts();
 
     void clearQuestionList() override;
     void addQuestionRow(const std::string &row) override;
@@ -73,5 +67,4 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     quiz::QuizFlow m_quiz;
-    bool m_textsLaidOutAhead = false;
 };

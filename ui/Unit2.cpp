@@ -3,15 +3,17 @@
 
 #include "Unit2.h"
 
-#include "IdleTime.h"
+#include "AfterFirstPaint.h"
+#include "Grade.h"
 #include "OnScreenPlacement.h"
 #include "QuestionBank.h"
-#include "ResultTextRehearsal.h"
+#include "VerdictLine.h"
 #include "ui_Unit2.h"
 
 #include <QBackingStore>
+#include <QImage>
 #include <QKeyEvent>
-#include <QPixmap>
+#include <QPainter>
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent,
@@ -30,33 +32,37 @@ TForm2::~TForm2() = default;
 
 void TForm2::prepareOnceShown(QWidget &window)
 {
-    whenIdleAfterFirstPaint(window, *this, [this] { prepare(); });
+    afterFirstPaint(window, *this, [this] { prepare(); });
 }
 
-// Polishes the window and its controls, creates its native window with the
-// image Qt paints it into (on X11 shared with the display server, which
-// takes a round trip to it) and draws the grade once off the screen, which
-// loads its large font: what showing the window the first time would
-// otherwise do. The list is empty until then, so only the grade's place is
-// drawn. Then lays out the lines the window can show, a question's verdicts
-// at a time, and the grades last.
+// Polishes the window and its controls and creates its native window with
+// the image Qt paints it into, which on X11 the display server shares and
+// takes a round trip to make; then draws every line and grade the window can
+// show once off the screen, in their fonts at the screen's scale, which has
+// Qt load the fonts and make the images of their glyphs. Showing the window
+// the first time would otherwise do all of it while the user waits.
 void TForm2::prepare()
 {
     ensurePolished();
     create();
     backingStore()->resize(size());
-    const QRect grade = ui->Label1->geometry();
-    QPixmap drawn((QSizeF(grade.size()) * devicePixelRatioF()).toSize());
-    drawn.setDevicePixelRatio(devicePixelRatioF());
-    render(&drawn, QPoint(), QRegion(grade));
-    constexpr int questions = int(quiz::QuestionBank::Size);
-    inTurns(*this, questions + 1, [this](int turn) {
-        if (turn < questions)
-            rehearseVerdicts(*ui->ListBox1, unsigned(turn) + 1);
-        else
-            rehearseGrades(*ui->Label1);
-        m_textsLaidOutAhead = turn == questions;
-    });
+
+    QImage image(ui->ListBox1->size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio());
+    QPainter painter(&image);
+    const auto draw = [&painter](const std::string &text) {
+        painter.drawText(QPointF(0, painter.fontMetrics().ascent()), QString::fromStdString(text));
+    };
+    painter.setFont(ui->ListBox1->font());
+    for (unsigned number = 1; number <= quiz::QuestionBank::Size; ++number) {
+        const quiz::Question &question = quiz::QuestionBank::question(number);
+        draw(quiz::VerdictLine(question, std::nullopt));
+        for (unsigned variant = 1; variant <= quiz::VariantCount; ++variant)
+            draw(quiz::VerdictLine(question, variant));
+    }
+    painter.setFont(ui->Label1->font());
+    for (unsigned right = 0; right <= quiz::QuestionBank::Size; ++right)
+        draw(quiz::GradeCaption(std::uint8_t(right)));
 }
 
 void TForm2::showResultWindow()

@@ -28,8 +28,6 @@ public:
     // Once `window` has first been painted, makes this window ready to be
     // shown at once, in the time the program then waits for the user.
     void prepareOnceShown(QWidget &window);
-    // Whether the lines the window can show have been laid out ahead.
-    bool textsLaidOutAhead() const { return m_textsLaidOutAhead; }
 
     void showResultWindow() override;
     void addResultRow(const std::string &row) override;
@@ -42,5 +40,4 @@ private:
     void prepare();
 
     std::unique_ptr<Ui::TForm2> ui;
-    bool m_textsLaidOutAhead = false;
 };

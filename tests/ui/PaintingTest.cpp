@@ -1,211 +1,209 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ListBox.h"
 #include "QuizWindows.h"
-#include "RadioButton.h"
-#include "SpeedButton.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHash>
 #include <QListWidget>
-#include <QPaintEvent>
 #include <QPalette>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
-#include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
-// A name for each widget that paints: its own, or its parent's for a list's
-// rows area.
-QString nameOf(const QObject *widget)
-{
-    if (widget->objectName() == QLatin1String("qt_scrollarea_viewport"))
-        return widget->parent()->objectName() + QLatin1String(" rows");
-    return widget->objectName();
-}
-
-// Every widget that gets a paint event while it is alive, how many it gets,
-// and where.
-class PaintTrace : public QObject
+// Every paint event of one widget.
+class PaintCount : public QObject
 {
 public:
-    PaintTrace() { qApp->installEventFilter(this); }
-    ~PaintTrace() override { qApp->removeEventFilter(this); }
-    PaintTrace(const PaintTrace &) = delete;
-    PaintTrace &operator=(const PaintTrace &) = delete;
+    explicit PaintCount(QWidget &widget) { widget.installEventFilter(this); }
 
-    QSet<QString> painted;
-    QHash<QString, int> paints;
-    QHash<const QObject *, QRegion> regions;
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            const QString name = nameOf(watched);
-            painted << name;
-            ++paints[name];
-            regions[watched] += static_cast<const QPaintEvent *>(event)->region();
-        }
+        paints += event->type() == QEvent::Paint;
         return QObject::eventFilter(watched, event);
     }
 };
 
-// Repaints every widget of the window. Repainting the window alone leaves
-// out the widgets that Qt takes to be opaque, such as the rows area of a
-// list.
+// Repaints every widget of the window anew, each told first that its style
+// has changed, so that it draws from nothing kept of an earlier look.
+// Repainting the window alone would leave out the widgets that Qt takes to be
+// opaque, such as the rows area of a list.
 void repaintWhole(QWidget &window)
 {
-    for (QWidget *widget : window.findChildren<QWidget *>())
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        QEvent styleChange(QEvent::StyleChange);
+        QCoreApplication::sendEvent(widget, &styleChange);
         widget->update();
+    }
     window.repaint();
+}
+
+// A desktop colour scheme that shows a window in the back in other colours,
+// its background, buttons and highlight among them.
+QPalette withOtherInactiveColours(QPalette palette)
+{
+    palette.setColor(QPalette::Inactive, QPalette::Window, QColor(214, 222, 230));
+    palette.setColor(QPalette::Inactive, QPalette::Button, QColor(200, 210, 220));
+    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(236, 240, 244));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGreen);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(60, 60, 90));
+    return palette;
 }
 
 // The clicks of a whole test, some answers right and some wrong.
 const QString wholeTest = QStringLiteral("q1 v4 ok q2 v2 ok q3 v3 ok q4 v3 ok q5 v1 ok q6 v4 ok "
                                          "q7 v1 ok q8 v1 ok q9 v4 ok q10 v1 ok q11 v3 ok q12 v1 ok");
 
-QStringList sorted(const QSet<QString> &names)
-{
-    QStringList list(names.begin(), names.end());
-    list.sort();
-    return list;
-}
-
 } // namespace
 
-// A click repaints only the controls that it changes, and the controls that
-// paint their own background paint exactly what lay beneath them.
+// The windows on the screen are always as repainting them whole draws them:
+// whatever clicks, keys and changes of the window in front have repainted of
+// them, no pixel of an earlier look is left.
 class PaintingTest : public QuizWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void aClickRepaintsOnlyWhatItChanges_data();
-    void aClickRepaintsOnlyWhatItChanges();
+    void noPixelIsLeftStale_data();
+    void noPixelIsLeftStale();
     void theListIsPaintedOnceByAClick_data();
     void theListIsPaintedOnceByAClick();
-    void aFocusChangeRepaintsOnlyTheFocusFrame_data();
-    void aFocusChangeRepaintsOnlyTheFocusFrame();
-    void aListInOtherColoursWhenInactiveRepaintsItsRows();
-    void ownBackgroundsMatchWhatLiesBeneath_data();
-    void ownBackgroundsMatchWhatLiesBeneath();
+    void cleanup();
 
 private:
-    void settle() const;
-    void play(const QString &steps) const;
-    void paintOwnBackgrounds(bool used) const;
+    void startWith(bool otherInactiveColours);
+    void play(const QString &step) const;
+    void compareWithAWholeRepaint(const QString &after) const;
+
+    // A window that comes in front of both of the program's.
+    std::unique_ptr<QWidget> m_other;
+    std::optional<QPalette> m_stockPalette;
 };
 
-// Lets every repaint that is due happen, with the pointer parked on an empty
-// spot of the window, where it hovers over no control, once the controls
-// that paint their own background have become opaque, a moment after the
-// window's first paint.
-void PaintingTest::settle() const
+void PaintingTest::cleanup()
 {
-    const QList<QWidget *> controls
-        = form1().findChildren<QWidget *>(QRegularExpression(QStringLiteral("^(RB|SpeedButton|ListBox)")));
-    QVERIFY(QTest::qWaitFor([&controls] {
-        return std::all_of(controls.begin(), controls.end(), [](const QWidget *control) {
-            return control->testAttribute(Qt::WA_OpaquePaintEvent);
-        });
-    }));
-    QTest::mouseMove(&form1(), QPoint(2, 250));
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    QuizWindowsTest::cleanup();
+    m_other.reset();
+    if (m_stockPalette)
+        QApplication::setPalette(*m_stockPalette);
 }
 
-// Clicks, in order: "q3" question button 3, "v2" variant 2, "ok" Ok; and
-// "tab" and "backtab", the keys that move the keyboard focus, "w1" and "w2",
-// the question or the result window brought forward.
-void PaintingTest::play(const QString &steps) const
+// Fresh windows, in the style's palette or in other colours when in the
+// back, a moment after the question window's first paint, as a user's first
+// click comes.
+void PaintingTest::startWith(bool otherInactiveColours)
 {
+    windows.reset();
+    if (!m_stockPalette)
+        m_stockPalette = QApplication::palette();
+    QApplication::setPalette(otherInactiveColours ? withOtherInactiveColours(*m_stockPalette) : *m_stockPalette);
+    windows = std::make_unique<QuizWindows>();
+    m_other = std::make_unique<QWidget>();
+    m_other->resize(100, 100);
+    form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form1()));
+    QTest::qWait(300);
+}
+
+// One step: "q3" a click on question button 3, "v2" on variant 2, "ok" on
+// Ok; the keys "tab", "backtab", "space", "return", "enter" (the keypad's),
+// "escape" and "k1" to "k4", the digits, pressed where the keyboard focus
+// is; "w1" and "w2" the question or the result window brought forward,
+// "away" another window brought in front of both.
+void PaintingTest::play(const QString &step) const
+{
+    static const QHash<QString, Qt::Key> keys{{QStringLiteral("tab"), Qt::Key_Tab},
+                                              {QStringLiteral("backtab"), Qt::Key_Backtab},
+                                              {QStringLiteral("space"), Qt::Key_Space},
+                                              {QStringLiteral("return"), Qt::Key_Return},
+                                              {QStringLiteral("enter"), Qt::Key_Enter},
+                                              {QStringLiteral("escape"), Qt::Key_Escape}};
+    if (keys.contains(step)) {
+        const Qt::KeyboardModifiers keypad = step == QLatin1String("enter") ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(QApplication::focusWidget(), keys.value(step), keypad);
+    } else if (step.startsWith(QLatin1Char('k'))) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + step.mid(1).toInt()));
+    } else if (step.startsWith(QLatin1Char('w')) || step == QLatin1String("away")) {
+        QWidget *window = step == QLatin1String("away") ? m_other.get()
+            : step == QLatin1String("w1")               ? static_cast<QWidget *>(&form1())
+                                                        : &form2();
+        window->show();
+        window->raise();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    } else if (step == QLatin1String("ok")) {
+        windows->clickOk();
+    } else if (step.startsWith(QLatin1Char('q'))) {
+        windows->clickQuestionButton(step.mid(1).toUInt());
+    } else {
+        windows->clickVariant(step.mid(1).toUInt());
+    }
+}
+
+// Each shown window as the steps so far left it on the screen, once the
+// event loop has nothing more to do, against the same window with every
+// widget of it repainted; the repaint then stays for the next step to change.
+void PaintingTest::compareWithAWholeRepaint(const QString &after) const
+{
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {}
+    for (QWidget *window : shownWindows()) {
+        const QImage painted = onScreen(*window);
+        repaintWhole(*window);
+        const QImage whole = onScreen(*window);
+        QVERIFY(!whole.isNull());
+        QVERIFY2(painted == whole,
+                 qPrintable(QStringLiteral("after %1, %2: %3 pixels differ")
+                                .arg(after, window->windowTitle())
+                                .arg(differingPixels(painted, whole))));
+    }
+}
+
+void PaintingTest::noPixelIsLeftStale_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("otherInactiveColours");
+
+    const QList<QPair<const char *, QString>> sequences{
+        {"a whole test by clicks", wholeTest},
+        {"the focus on a variant by Tab, then every variant",
+         QStringLiteral("tab q1 v1 v2 v3 v4 ok q2 v4 v3 v2 v1 ok q3 tab tab v2 backtab backtab")},
+        {"a test by keys",
+         QStringLiteral("tab space k4 return tab tab space k2 enter tab tab tab space tab tab space tab "
+                        "space backtab backtab backtab backtab backtab k1 return")},
+        {"the focus back on the empty list", QStringLiteral("v2 backtab backtab tab")},
+        {"the windows to the back and forward",
+         QStringLiteral("q1 v2 away w1 tab away w1 ok away w1 q2 v3 tab away w1")},
+        {"the result window shown, hidden and forward",
+         wholeTest + QStringLiteral(" away w2 away w1 w2 escape w1 ok w1 w2 away w2 return")},
+    };
+    for (const auto &[name, steps] : sequences) {
+        QTest::addRow("%s", name) << steps << false;
+        QTest::addRow("%s, inactive in other colours", name) << steps << true;
+    }
+}
+
+void PaintingTest::noPixelIsLeftStale()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, otherInactiveColours);
+
+    startWith(otherInactiveColours);
+    compareWithAWholeRepaint(QStringLiteral("the start"));
+    QString done;
     for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (step == QLatin1String("tab") || step == QLatin1String("backtab")) {
-            QTest::keyClick(QApplication::focusWidget(), step == QLatin1String("tab") ? Qt::Key_Tab : Qt::Key_Backtab);
-        } else if (step.startsWith(QLatin1Char('w'))) {
-            QWidget &window = step == QLatin1String("w1") ? static_cast<QWidget &>(form1()) : form2();
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
-        } else if (step == QLatin1String("ok"))
-            windows->clickOk();
-        else if (step.startsWith(QLatin1Char('q')))
-            windows->clickQuestionButton(step.mid(1).toUInt());
-        else
-            windows->clickVariant(step.mid(1).toUInt());
+        play(step);
+        done += QLatin1Char(' ') + step;
+        compareWithAWholeRepaint(done.trimmed());
+        if (QTest::currentTestFailed())
+            return;
     }
-}
-
-void PaintingTest::paintOwnBackgrounds(bool used) const
-{
-    for (QWidget *window : {static_cast<QWidget *>(&form1()), static_cast<QWidget *>(&form2())}) {
-        for (RadioButton *button : window->findChildren<RadioButton *>())
-            button->ownBackground().setUsed(used);
-        for (SpeedButton *button : window->findChildren<SpeedButton *>())
-            button->ownBackground().setUsed(used);
-        for (ListBox *list : window->findChildren<ListBox *>())
-            list->ownBackground().setUsed(used);
-    }
-}
-
-void PaintingTest::aClickRepaintsOnlyWhatItChanges_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("click");
-    QTest::addColumn<QStringList>("allowed");
-
-    const QStringList variants
-        = {QStringLiteral("RB1"), QStringLiteral("RB2"), QStringLiteral("RB3"), QStringLiteral("RB4")};
-    QTest::newRow("a variant") << "q1 v1"
-                               << "v2" << QStringList{QStringLiteral("RB1"), QStringLiteral("RB2")};
-    // The first click on a variant takes the keyboard focus from the list.
-    QTest::newRow("a first variant") << "q1"
-                                     << "v3"
-                                     << QStringList{QStringLiteral("RB3"),
-                                                    QStringLiteral("ListBox1"),
-                                                    QStringLiteral("ListBox1 rows")};
-    // Ok empties the list and the variants, locks question 1 and opens
-    // question 2, whose button lies partly under button 3.
-    QTest::newRow("Ok") << "q1 v2"
-                        << "ok"
-                        << variants
-            + QStringList{QStringLiteral("ListBox1 rows"),
-                          QStringLiteral("SpeedButton1"),
-                          QStringLiteral("SpeedButton2"),
-                          QStringLiteral("SpeedButton3"),
-                          QStringLiteral("SpeedButton16")};
-    // Question 2 fills the list in a smaller font, which redraws the list's
-    // frame too, and the variants.
-    QTest::newRow("a question button") << "q1 v4 ok"
-                                       << "q2"
-                                       << variants
-            + QStringList{QStringLiteral("ListBox1"),
-                          QStringLiteral("ListBox1 rows"),
-                          QStringLiteral("SpeedButton2"),
-                          QStringLiteral("SpeedButton3")};
-    QTest::newRow("Ok with nothing shown") << ""
-                                           << "ok" << QStringList{QStringLiteral("SpeedButton16")};
-}
-
-void PaintingTest::aClickRepaintsOnlyWhatItChanges()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, click);
-    QFETCH(QStringList, allowed);
-
-    play(before);
-    settle();
-    PaintTrace trace;
-    play(click);
-    QCoreApplication::processEvents();
-
-    const QSet<QString> extra = trace.painted - QSet<QString>(allowed.begin(), allowed.end());
-    QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("also painted: ") + sorted(extra).join(QLatin1String(", "))));
-    QVERIFY(!trace.painted.isEmpty());
 }
 
 void PaintingTest::theListIsPaintedOnceByAClick_data()
@@ -228,119 +226,16 @@ void PaintingTest::theListIsPaintedOnceByAClick()
     QFETCH(QString, before);
     QFETCH(QString, click);
 
-    play(before);
-    settle();
-    PaintTrace trace;
+    startWith(false);
+    for (const QString &step : before.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        play(step);
+    QCoreApplication::processEvents();
+    PaintCount rows(*windows->questionList()->viewport());
     play(click);
     QCoreApplication::processEvents();
-    QCOMPARE(trace.paints.value(QStringLiteral("ListBox1 rows")), 1);
+    QCOMPARE(rows.paints, 1);
     QTest::qWait(50);
-    QCOMPARE(trace.paints.value(QStringLiteral("ListBox1 rows")), 1);
-}
-
-void PaintingTest::aFocusChangeRepaintsOnlyTheFocusFrame_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("resultList");
-
-    QTest::newRow("the question list loses the focus") << "q1"
-                                                       << "v2" << false;
-    QTest::newRow("the question list gains the focus") << "q1 v2 backtab"
-                                                       << "backtab" << false;
-    QTest::newRow("the empty question list gains the focus") << "v2 backtab"
-                                                             << "backtab" << false;
-    QTest::newRow("the result window comes forward") << wholeTest + QStringLiteral(" w1") << "w2" << true;
-    QTest::newRow("the result window goes back") << wholeTest + QStringLiteral(" w2") << "w1" << true;
-}
-
-// A list that gains or loses the keyboard focus, as its window comes
-// forward or goes back too, repaints the focus frame of its current row, or
-// of its top while it is empty, and none of its other rows.
-void PaintingTest::aFocusChangeRepaintsOnlyTheFocusFrame()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, change);
-    QFETCH(bool, resultList);
-
-    play(before);
-    settle();
-    QListWidget *list = resultList ? windows->resultList() : windows->questionList();
-    const QRect focusFrameRow = list->count() > 0
-        ? list->visualItemRect(list->currentItem())
-        : QRect(0, 0, list->viewport()->width(), list->fontMetrics().height() + 2);
-    PaintTrace trace;
-    play(change);
-    QCoreApplication::processEvents();
-
-    // A pixel around the row, where a smoothed frame may reach.
-    const QRegion outside = trace.regions.value(list->viewport()) - focusFrameRow.adjusted(-1, -1, 1, 1);
-    QVERIFY2(outside.isEmpty(),
-             qPrintable(QStringLiteral("rows repainted beyond row %1: %2 pixels across")
-                            .arg(list->currentRow())
-                            .arg(outside.boundingRect().width())));
-    QVERIFY(trace.regions.value(list).isEmpty());
-}
-
-// With colours of its own for an inactive window, a list repaints its rows
-// when its window goes back, also while it has no keyboard focus.
-void PaintingTest::aListInOtherColoursWhenInactiveRepaintsItsRows()
-{
-    QPalette palette = form1().palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGreen);
-    form1().setPalette(palette);
-    play(QStringLiteral("q1 v2"));
-    settle();
-
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QCoreApplication::processEvents();
-    const QImage painted = onScreen(form1());
-    repaintWhole(form1());
-    QCOMPARE(differingPixels(painted, onScreen(form1())), 0);
-}
-
-void PaintingTest::ownBackgroundsMatchWhatLiesBeneath_data()
-{
-    QTest::addColumn<QString>("clicks");
-
-    QTest::newRow("start") << "";
-    QTest::newRow("a question with a variant chosen") << "q1 v4 ok q2 v1 ok q3 v3";
-    QTest::newRow("after Ok") << "q1 v4 ok q2 v1 ok q3 v3 ok";
-    QTest::newRow("a pressed variant before question 1") << "v2";
-    QTest::newRow("the focus back on the list") << "q1 v4 backtab backtab";
-    QTest::newRow("the focus back on the empty list") << "v2 backtab backtab";
-    QTest::newRow("the result window forward, back and forward") << wholeTest + QStringLiteral(" w1 w2 w1 w2");
-    QTest::newRow("finished") << wholeTest;
-}
-
-// The windows as the clicks leave them, painted a piece at a time as the
-// clicks change the controls that paint their own background, against the
-// same windows painted anew with every control painted over its parents.
-void PaintingTest::ownBackgroundsMatchWhatLiesBeneath()
-{
-    QFETCH(QString, clicks);
-
-    settle();
-    play(clicks);
-    settle();
-    const QList<QWidget *> shown = shownWindows();
-    QList<QImage> painted;
-    for (QWidget *window : shown)
-        painted << onScreen(*window);
-
-    paintOwnBackgrounds(false);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        repaintWhole(*shown.at(i));
-        const QImage plain = onScreen(*shown.at(i));
-        QVERIFY(!plain.isNull());
-        const QString where = QStringLiteral("%1: %2 pixels differ")
-                                  .arg(shown.at(i)->windowTitle())
-                                  .arg(differingPixels(painted.at(i), plain));
-        QVERIFY2(painted.at(i) == plain, qPrintable(where));
-    }
+    QCOMPARE(rows.paints, 1);
 }
 
 QTEST_MAIN(PaintingTest)
