@@ -13,6 +13,7 @@ source "$(dirname "$0")/../scripts/x11-session.sh"
 start_x11_session --no-window-manager
 export QT_QPA_PLATFORM=xcb
 profile="$(mktemp)"
+remove_at_exit "$profile"
 
 echo "== Instructions a click, $tests whole tests under callgrind"
 # Each kind: its function in bench/ClickLatency.cpp, a name, and how many
@@ -25,4 +26,3 @@ for kind in "clickQuestionButton|question button|12" "clickVariant|variant|12" \
     total=$(callgrind_annotate "$profile" | awk '/PROGRAM TOTALS/ && !found { gsub(",", "", $1); print $1; found = 1 }')
     printf '%-28s %10d\n' "$name:" $((total / (tests * per_test)))
 done
-rm -f "$profile"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the program in a real X11 window: a private Xvfb display with a
 # window manager, and mouse clicks at the question window's coordinates.
-# Source it, then call start_x11_session; everything stops when the shell exits.
+# Source it, then call start_x11_session; everything stops, and the session's
+# files are removed, when the shell exits.
 
 # Window titles are Russian: xdotool matches them only in a UTF-8 locale, and
 # a bare machine or CI may have none set.
@@ -10,6 +11,8 @@ export LC_ALL=C.UTF-8
 
 x11_session_dir=$(mktemp -d)
 x11_session_pids=()
+x11_session_leftovers=()
+x11_session_window_manager=0
 
 # Runs a command until it succeeds, for at most the given seconds, times
 # X11_SESSION_PATIENCE for a program that runs slowly (under valgrind, say).
@@ -25,7 +28,15 @@ wait_for() {
 stop_x11_session() {
     kill "${x11_session_pids[@]}" 2>/dev/null || true
     wait "${x11_session_pids[@]}" 2>/dev/null || true
-    rm -rf "$x11_session_dir"
+    rm -rf "$x11_session_dir" "${x11_session_leftovers[@]}"
+}
+trap stop_x11_session EXIT
+
+# Removes the given files or folders too when the session stops: a script that
+# sources this one leaves its own clean-up to it, since a shell keeps one exit
+# trap.
+remove_at_exit() {
+    x11_session_leftovers+=("$@")
 }
 
 # Starts Xvfb and, unless --no-window-manager is given, openbox. The screen
@@ -34,7 +45,6 @@ stop_x11_session() {
 # set to 125 % gives Qt (120). -noreset keeps that setting on the root window
 # while no client is connected.
 start_x11_session() {
-    trap stop_x11_session EXIT
     local screen=${X11_SCREEN:-$(awk -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%dx%d", 1280 * s, 1024 * s }')}
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
         3>"$x11_session_dir/display" 2>"$x11_session_dir/xvfb.log" &
@@ -48,6 +58,7 @@ start_x11_session() {
     fi
 
     [ "${1:-}" = "--no-window-manager" ] && return 0
+    x11_session_window_manager=1
     # The window manager is what closes a window the way a user does.
     openbox --sm-disable >"$x11_session_dir/openbox.log" 2>&1 &
     x11_session_pids+=($!)
@@ -69,15 +80,23 @@ window_titled() {
 }
 
 # A window's frame on the screen, as the window manager drew it: x y width
-# height in device pixels. Fails while the window is not framed.
+# height in device pixels. Fails while the window is not framed. With no
+# window manager a window is its own frame.
 frame_of() {
-    local x y width height left right top bottom
+    local x y width height left=0 right=0 top=0 bottom=0
     read -r x y width height < <(xwininfo -id "$1" |
         awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
              /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
-    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    if ((x11_session_window_manager)); then
+        read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    fi
     [ -n "$x" ] && [ -n "$bottom" ] || return 1
     echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+
+# Whether a window is mapped and seen, neither hidden nor minimised.
+is_viewable() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
 }
 
 # The screen's size in device pixels: width height.

@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 QPoint positionInside(const QRect &frame, const QRect &area)
 {
@@ -28,23 +30,20 @@ OnScreenPlacement::OnScreenPlacement(QWidget &window)
 
 bool OnScreenPlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window) {
-        switch (event->type()) {
-        case QEvent::Show:
-            m_position = m_window.pos();
-            m_awaitingFrame = !hasFrame();
-            if (!m_awaitingFrame)
-                place();
-            break;
-        case QEvent::Move:
-            if (m_awaitingFrame && hasFrame()) {
-                m_awaitingFrame = false;
-                place();
-            }
-            break;
-        default:
-            break;
-        }
+    if (watched != &m_window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Show) {
+        // With no window manager, or one that tells of no frame, the window
+        // is its own frame; a frame that comes later places it again.
+        m_position = m_window.pos();
+        m_awaitingFrame = !hasFrame();
+        place();
+    } else if (m_awaitingFrame && hasFrame()) {
+        // A window manager that frames the window where it is moves it
+        // nowhere, so the frame may first be known at any event; the window
+        // is moved once the event is handled.
+        m_awaitingFrame = false;
+        QTimer::singleShot(0, this, &OnScreenPlacement::place);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -59,11 +58,18 @@ void OnScreenPlacement::place()
     // While the window manager frames the window, Qt may report it at a
     // passing position; the frame's size is right, so it goes where the
     // window was asked to be.
-    const QRect frame(m_position, m_window.frameGeometry().size());
+    QRect frame(m_position, m_window.frameGeometry().size());
     QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = m_window.screen();
+    // At a fractional scale the frame's size, the screen's and the window's
+    // place are each rounded to whole pixels of the layout, and together
+    // they may put the frame's far edge a pixel of the screen beyond its
+    // place; a pixel more of frame keeps it inside.
+    const qreal scale = screen->devicePixelRatio();
+    if (scale != std::floor(scale))
+        frame.setSize(frame.size() + QSize(1, 1));
     const QPoint inside = positionInside(frame, screen->availableGeometry());
-    if (inside != m_position)
+    if (inside != m_window.pos())
         m_window.move(inside);
 }

@@ -18,9 +18,10 @@ QT_END_NAMESPACE
 QPoint positionInside(const QRect &frame, const QRect &area);
 
 // Keeps a window whole on the screen that it opens on: each time the window
-// is shown, as soon as its frame is known, it is moved inside the screen's
-// available area if its frame does not fit where it is. A window that the
-// user moves afterwards stays where the user put it until it is shown again.
+// is shown, it is moved inside the screen's available area if it does not
+// fit where it is, and again once its frame is known if the frame does not. A
+// window that the user moves afterwards stays where the user put it until it
+// is shown again.
 class OnScreenPlacement : public QObject
 {
     Q_OBJECT

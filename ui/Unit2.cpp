@@ -67,6 +67,9 @@ void TForm2::prepare()
 
 void TForm2::showResultWindow()
 {
+    // A window that the user minimised stays so through show(); it is
+    // brought back as well.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     // Keyboard focus follows, so Escape closes it and a screen reader reads it.

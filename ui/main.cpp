@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AfterFirstPaint.h"
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdlib>
 
@@ -22,6 +27,19 @@ void endOnFatalStartError(QtMsgType type, const QMessageLogContext &context, con
         std::_Exit(EXIT_FAILURE);
 }
 
+// The icon at each of its sizes, read as PNG alone: a reader left to find
+// the format itself would load every image-format plugin to ask it.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const QFileInfo &size : QDir(QStringLiteral(":/icon")).entryInfoList()) {
+        QImageReader reader(size.filePath(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,5 +54,8 @@ int main(int argc, char *argv[])
 
     ProgramWindows windows;
     windows.Form1.show();
+    // On X11 each window carries the icon itself, read once the question
+    // window is on the screen, so that reading it holds up no first pixels.
+    afterFirstPaint(windows.Form1, windows.Form1, [] { QApplication::setWindowIcon(programIcon()); });
     return QApplication::exec();
 }

@@ -55,7 +55,6 @@ x11)
 wayland)
     export XDG_RUNTIME_DIR="$x11_session_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    trap stop_x11_session EXIT
     weston --backend=headless-backend.so --socket=wayland-quiz --width=1280 --height=1024 --idle-time=0 \
         >"$x11_session_dir/weston.log" 2>&1 &
     x11_session_pids+=($!)

@@ -2,11 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program in a real X11 window, takes all twelve questions with the
-# mouse and sees the result window open. Closes it and brings it back with Ok,
-# then closes the question window and expects the program to end with exit
-# code 0. Each window's frame must lie inside the screen, and on a screen of
-# 1280x1024 at the normal scale exactly where it was laid out. The screen is
-# set as scripts/x11-session.sh says (X11_SCREEN, X11_DPI, QT_SCALE_FACTOR).
+# mouse and sees the result window open. Closes it and brings it back with Ok;
+# minimises it and brings it back with Ok and with Return; then closes the
+# question window and expects the program to end with exit code 0. Both
+# windows carry the program's icon, and each window's frame must lie inside
+# the screen, and on a screen of 1280x1024 at the normal scale exactly where
+# it was laid out. The screen is set as scripts/x11-session.sh says
+# (X11_SCREEN, X11_DPI, QT_SCALE_FACTOR).
+#
+# With NO_WINDOW_MANAGER=1 the session has none, as a kiosk's: Escape closes
+# the result window, nothing can minimise it, and the program is stopped at
+# the end, since nothing can close its window as a user does.
 # Usage: take-the-whole-test.sh PROGRAM, or a command that runs it, such as
 # valgrind with its options followed by the program.
 set -u
@@ -17,7 +23,13 @@ fail() {
     exit 1
 }
 
-start_x11_session || fail "no X11 session"
+window_manager=1
+[ "${NO_WINDOW_MANAGER:-0}" = 1 ] && window_manager=0
+if ((window_manager)); then
+    start_x11_session || fail "no X11 session"
+else
+    start_x11_session --no-window-manager || fail "no X11 session"
+fi
 read -r screen_width screen_height < <(screen_size)
 designed_screen=0
 [ "$screen_width $screen_height" = "1280 1024" ] && [ "$(layout_scale)" = 1 ] && designed_screen=1
@@ -35,9 +47,29 @@ expect_whole_on_screen() {
     fi
 }
 
+# A window carries the program's icon at each size the program has of it, as
+# window lists and Alt+Tab show it: in pixels of the screen, so times the
+# scale, but no larger than the largest the program has.
+icon_sizes=$(for icon in "$(dirname "$0")"/../../desktop/icons/*.png; do
+    identify -format '%w\n' "$icon"
+done | sort -n | awk -v s="$(layout_scale)" '{ size[NR] = $1 }
+    END { for (i = 1; i <= NR; i++) { n = int(size[i] * s + 0.5); if (n > size[NR]) n = size[NR]; print n " x " n } }')
+icon_sizes_of() {
+    xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]* x [0-9]*\)).*/\1/p' | sort -n
+}
+carries_the_icon() {
+    [ "$(icon_sizes_of "$1")" = "$icon_sizes" ]
+}
+# The program reads its icon once the question window is on the screen.
+expect_icon() {
+    wait_for 10 carries_the_icon "$1" ||
+        fail "$2 carries icons of sizes '$(icon_sizes_of "$1" | paste -sd,)', not '$(paste -sd, <<<"$icon_sizes")'"
+}
+
 start_program "$@"
 pid=$program_pid
 form1=$(window_titled "Тест") || fail "the question window did not appear"
+expect_icon "$form1" "the question window"
 # Give the window manager its moment to frame the window and Qt to place it.
 sleep 0.3
 expect_whole_on_screen "$form1" "the question window" 394,285
@@ -48,11 +80,16 @@ for n in $(seq 1 12); do
     answer_question "$form1" "$n" "${answers[$n - 1]}"
 done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
+expect_icon "$form2" "the result window"
 sleep 0.3
 expect_whole_on_screen "$form2" "the result window" 447,207
 
 # Closing the result window only hides it; Ok brings it back.
-wmctrl -i -c "$form2"
+if ((window_manager)); then
+    wmctrl -i -c "$form2"
+else
+    xdotool windowfocus --sync "$form2" key Escape
+fi
 wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "the result window stayed open"
 kill -0 "$pid" 2>/dev/null || fail "closing the result window ended the program"
 click_ok "$form1"
@@ -60,9 +97,36 @@ form2=$(window_titled "Результат" 30) || fail "Ok did not bring the res
 sleep 0.3
 expect_whole_on_screen "$form2" "the result window, shown again," 447,207
 
+if ((!window_manager)); then
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    echo "PASS: took twelve questions with no window manager, saw the result, hid it and brought it back"
+    exit 0
+fi
+
+# A minimised result window comes back too, shown and in front, with Ok and
+# with Return.
+is_hidden() { ! is_viewable "$1"; }
+is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+# Openbox animates a window coming back from its icon.
+is_still() {
+    local before
+    before=$(frame_of "$1") && sleep 0.2 && [ "$(frame_of "$1")" = "$before" ]
+}
+for bring_back in "click_ok $form1" "xdotool windowactivate --sync $form1 key Return"; do
+    xdotool windowminimize --sync "$form2"
+    wait_for 30 is_hidden "$form2" || fail "the result window was not minimised"
+    $bring_back
+    wait_for 30 is_viewable "$form2" || fail "$bring_back did not bring the minimised result window back"
+    wait_for 10 is_active "$form2" ||
+        fail "$bring_back brought the minimised result window back, but not in front"
+    wait_for 10 is_still "$form2" || fail "the result window kept moving"
+    expect_whole_on_screen "$form2" "the result window, shown again after minimising," 447,207
+done
+
 wmctrl -i -c "$form1"
 wait_for 30 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS: took twelve questions, saw the result, hid it and brought it back, closed with exit code 0"
+echo "PASS: took twelve questions, saw the result, hid, minimised and brought it back, closed with exit code 0"

@@ -14,7 +14,7 @@ fail() {
 }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+remove_at_exit "$work"
 cpack --config "$cpack_config" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$work"/pascal-quiz_*_*.deb) || fail "no package was written"
 echo "built $(basename "$deb")"

@@ -250,7 +250,8 @@ void AccessibilityTest::theWholeTestCanBeTakenWithTheKeyboardAlone()
     QCOMPARE(windows->resultRows(), MixedRun::resultRows);
 }
 
-// The digits choose, Return and the keypad's Enter check, taking turns; Tab
+// The digits of the main row and of the keypad choose, taking turns with
+// each other, and Return and the keypad's Enter check, taking turns too; Tab
 // and Space open each question.
 void AccessibilityTest::theWholeTestCanBeTakenWithDigitsAndReturn()
 {
@@ -258,8 +259,8 @@ void AccessibilityTest::theWholeTestCanBeTakenWithDigitsAndReturn()
         tabTo(windows->questionButton(n));
         press(Qt::Key_Space);
         if (const std::optional<unsigned> variant = MixedRun::choices.at(n - 1)) {
-            press(digit(*variant));
-            QVERIFY(windows->variant(*variant)->isChecked());
+            press(digit(*variant), (n / 2) % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+            QVERIFY2(windows->variant(*variant)->isChecked(), qPrintable(QStringLiteral("question %1").arg(n)));
         }
         if (n % 2)
             press(Qt::Key_Return);

@@ -40,6 +40,7 @@ private slots:
     void theGradeFollowsTheRightAnswers();
     void closingOnlyHidesItAndTheQuestionWindowGoesOn();
     void okAfterTheLastQuestionShowsItAgainUnchanged();
+    void okAndReturnBringBackAMinimisedResultWindow();
     void closingTheQuestionWindowEndsTheProgram();
 
     void everyPossibleVerdictFitsTheList();
@@ -168,6 +169,28 @@ void ResultWindowTest::okAfterTheLastQuestionShowsItAgainUnchanged()
     windows->clickOk();
     QVERIFY(form2().isVisible());
     QCOMPARE(windows->resultRows(), rows);
+}
+
+// Minimised, as a window manager may let the user do although the window
+// asks for no minimise button, the window comes back with Ok and Return.
+void ResultWindowTest::okAndReturnBringBackAMinimisedResultWindow()
+{
+    windows->answerAllRight();
+    const QStringList rows = windows->resultRows();
+    for (const bool withReturn : {false, true}) {
+        form2().setWindowState(form2().windowState() | Qt::WindowMinimized);
+        QVERIFY(form2().isMinimized());
+        if (withReturn) {
+            form1().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form1()));
+            QTest::keyClick(&form1(), Qt::Key_Return);
+        } else
+            windows->clickOk();
+        QVERIFY2(!form2().isMinimized(), withReturn ? "Return left it minimised" : "Ok left it minimised");
+        QVERIFY(form2().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&form2()));
+        QCOMPARE(windows->resultRows(), rows);
+    }
 }
 
 // The result window, still shown, must not keep the program alive.
