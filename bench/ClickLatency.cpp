@@ -65,7 +65,7 @@ double threadProcessorMicroseconds()
 {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) * 1e6 + double(time.tv_nsec) / 1e3;
+    return (double(time.tv_sec) * 1e6) + (double(time.tv_nsec) / 1e3);
 }
 
 // Handles what the click set off, also what it left to the event loop's
@@ -142,7 +142,7 @@ void takeTheTest(Timings &timings)
 
 double percentile(std::vector<double> values, double fraction)
 {
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     const auto index = std::size_t(std::lround(fraction * double(values.size() - 1)));
     return values[index];
 }

@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -146,7 +147,7 @@ public:
     }
 
 private:
-    enum class Until {
+    enum class Until : std::uint8_t {
         QuietAgain,
         AnotherWindowPainted
     };
@@ -194,8 +195,7 @@ private:
 
     bool anotherWindowPainted() const
     {
-        return std::any_of(
-            m_damaged.begin(), m_damaged.end(), [this](xcb_window_t window) { return window != *m_questionWindow; });
+        return std::ranges::any_of(m_damaged, [this](xcb_window_t window) { return window != *m_questionWindow; });
     }
 
     // Handles events until none has come for quietTime since `from` or the
@@ -280,7 +280,7 @@ private:
 
 double percentile(std::vector<double> values, double fraction)
 {
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     const auto index = std::size_t(std::lround(fraction * double(values.size() - 1)));
     return values.at(index);
 }

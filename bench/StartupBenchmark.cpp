@@ -126,7 +126,7 @@ public:
         for (const xcb_damage_damage_t damage : damages)
             xcb_damage_destroy(connection(), damage);
         xcb_flush(connection());
-        if (!paintedAt)
+        if (!mappedAt || !paintedAt)
             fail(std::string(program) + " showed no window, or drew nothing on it");
         return {millisecondsBetween(start, *mappedAt),
                 millisecondsBetween(start, *paintedAt),
@@ -148,9 +148,9 @@ private:
 
 double median(std::vector<double> values)
 {
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return n % 2 ? values[n / 2] : (values[(n / 2) - 1] + values[n / 2]) / 2;
 }
 
 // One program's launches, run by run, beside the floor's of the same runs.

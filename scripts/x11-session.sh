@@ -39,9 +39,9 @@ remove_at_exit() {
     x11_session_leftovers+=("$@")
 }
 
-# Starts Xvfb and, unless --no-window-manager is given, openbox. The screen
-# is X11_SCREEN (WIDTHxHEIGHT) in device pixels, or else 1280x1024 times
-# QT_SCALE_FACTOR; X11_DPI, if set, is the desktop's Xft.dpi, as a desktop
+# Starts Xvfb, a session bus and, unless --no-window-manager is given,
+# openbox. The screen is X11_SCREEN (WIDTHxHEIGHT) in device pixels, or else
+# 1280x1024 times QT_SCALE_FACTOR; X11_DPI, if set, is the desktop's Xft.dpi, as a desktop
 # set to 125 % gives Qt (120). -noreset keeps that setting on the root window
 # while no client is connected.
 start_x11_session() {
@@ -53,6 +53,13 @@ start_x11_session() {
     export DISPLAY=":$(cat "$x11_session_dir/display")"
     export XDG_RUNTIME_DIR="$x11_session_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # A session bus of its own, as a desktop session has: Qt looks for one
+    # at start-up, and a screen reader reads the program over it.
+    dbus-daemon --session --fork --nosyslog --print-address=4 --print-pid=5 \
+        4>"$x11_session_dir/bus" 5>"$x11_session_dir/bus-pid" || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$x11_session_dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    x11_session_pids+=("$(cat "$x11_session_dir/bus-pid")")
     if [ -n "${X11_DPI:-}" ]; then
         xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$X11_DPI"
     fi

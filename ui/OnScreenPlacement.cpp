@@ -34,16 +34,22 @@ bool OnScreenPlacement::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Show) {
         // With no window manager, or one that tells of no frame, the window
-        // is its own frame; a frame that comes later places it again.
+        // is its own frame.
         m_position = m_window.pos();
         m_awaitingFrame = !hasFrame();
+        m_painted = false;
         place();
-    } else if (m_awaitingFrame && hasFrame()) {
-        // A window manager that frames the window where it is moves it
-        // nowhere, so the frame may first be known at any event; the window
-        // is moved once the event is handled.
-        m_awaitingFrame = false;
-        QTimer::singleShot(0, this, &OnScreenPlacement::place);
+    } else if (m_awaitingFrame && (event->type() == QEvent::Paint || (m_painted && event->type() == QEvent::Move))) {
+        // A frame that comes later places the window again, once it is on
+        // the screen: a window manager that has not yet taken the window in
+        // may put it back where it was first asked to be. One that frames
+        // it where it is moves it nowhere, so a paint may be the first to
+        // find the frame. The window is moved once the event is handled.
+        m_painted = true;
+        if (hasFrame()) {
+            m_awaitingFrame = false;
+            QTimer::singleShot(0, this, &OnScreenPlacement::place);
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -41,4 +41,5 @@ private:
     // Where the window was when it was shown.
     QPoint m_position;
     bool m_awaitingFrame = false;
+    bool m_painted = false;
 };

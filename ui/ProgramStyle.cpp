@@ -29,8 +29,8 @@ GroupBoxGeometry groupBoxGeometry(const QStyleOptionGroupBox &box)
     if (!box.text.isEmpty()) {
         const int textHeight = box.fontMetrics.height();
         const int textWidth = box.fontMetrics.horizontalAdvance(box.text);
-        geometry.label = QRect(box.rect.left() + titleIndent, box.rect.top(), textWidth + 2 * titleGap, textHeight);
-        geometry.frame.setTop(box.rect.top() + textHeight / 2);
+        geometry.label = QRect(box.rect.left() + titleIndent, box.rect.top(), textWidth + (2 * titleGap), textHeight);
+        geometry.frame.setTop(box.rect.top() + (textHeight / 2));
         contentsTop = geometry.label.bottom() + 1;
     }
     geometry.contents = geometry.frame.adjusted(1, 0, -1, -1);

@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the program in a real X11 window on a private session bus with the
+# Starts the program in a real X11 window, on the session's own bus with the
 # accessibility bus running, and reads it over AT-SPI as a screen reader does.
 set -u
 program=$1
 here="$(cd "$(dirname "$0")" && pwd)"
-
-if [ -z "${SCREEN_READER_SESSION:-}" ]; then
-    SCREEN_READER_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 
 source "$here/../../scripts/x11-session.sh"
 start_x11_session || { echo "FAIL: no X11 session" >&2; exit 1; }

@@ -2,7 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry and the software-centre description, as the freedesktop
-# validators see them: any remark, even a pedantic one, fails.
+# validators see them: any remark on the menu entry fails, and any error or
+# warning on the description. Notes on the description are shown but pass:
+# AppStream 0.16 notes the developer tag that AppStream 1.0 wants in place
+# of the developer's name, which 1.0 notes in turn.
 set -u
 dir=$1
 status=0
@@ -10,5 +13,5 @@ output=$(desktop-file-validate "$dir/ru.pascalquiz.pascalquiz.desktop" 2>&1) || 
 [ -z "$output" ] || { echo "$output"; status=1; }
 output=$(appstreamcli validate --no-net --pedantic --no-color "$dir/ru.pascalquiz.pascalquiz.metainfo.xml" 2>&1) || status=1
 echo "$output"
-grep -Eq '^[EWIP]:' <<<"$output" && status=1
+grep -Eq '^[EW]:' <<<"$output" && status=1
 exit "$status"

@@ -5,7 +5,7 @@
 # what it installs and what lintian says of it, then starts the installed
 # program from the unpacked tree in a real X11 window.
 set -u
-cpack_config=$1
+cpack_config=$1 program=$2
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 
 fail() {
@@ -19,10 +19,25 @@ cpack --config "$cpack_config" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || { ca
 deb=$(ls "$work"/pascal-quiz_*_*.deb) || fail "no package was written"
 echo "built $(basename "$deb")"
 
+# The package that ships a shared library the program loads, by the name
+# this release gives it (Debian 13 renamed many for 64-bit time_t, such as
+# libqt6core6t64).
+package_of_library() {
+    local path
+    path=$(ldd "$program" | awk -v lib="$1" '$1 == lib { print $3 }')
+    [ -n "$path" ] || return 1
+    { dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")"; } | sed 's/:.*//'
+}
+
 depends=$(dpkg-deb -f "$deb" Depends)
 depended_on=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for needed in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-    grep -Fxq "$needed" <<<"$depended_on" || fail "Depends lacks $needed: $depends"
+needed=(fonts-liberation2)
+for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libstdc++.so.6 libc.so.6; do
+    package=$(package_of_library "$library") && [ -n "$package" ] || fail "no package ships the $library that the program loads"
+    needed+=("$package")
+done
+for package in "${needed[@]}"; do
+    grep -Fxq "$package" <<<"$depended_on" || fail "Depends lacks $package: $depends"
 done
 
 dpkg-deb -x "$deb" "$work/root"

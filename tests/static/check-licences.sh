@@ -3,15 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Lints the licence of every file that git tracks, as the REUSE rules ask,
 # from a copy of them alone, so that build folders and other files that lie
-# in the tree untracked are not taken for the project's. Outside a git
-# checkout it lints the tree as it is.
+# in the tree untracked are not taken for the project's.
 # Usage: check-licences.sh SOURCE-DIR
 set -euo pipefail
 
 root=$1
-if ! git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    exec reuse --root "$root" lint
-fi
+git -C "$root" rev-parse --is-inside-work-tree >/dev/null || {
+    echo "FAIL: $root is not a git checkout, whose tracked files are the project's" >&2
+    exit 1
+}
 
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT

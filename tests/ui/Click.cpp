@@ -32,7 +32,30 @@ void showValue(const Click &click, std::ostream &os)
     case Click::Target::CloseQuestionWindow:
         os << "close the question window";
         break;
+    case Click::Target::Digit:
+        os << "key " << click.index;
+        break;
+    case Click::Target::KeypadDigit:
+        os << "keypad key " << click.index;
+        break;
+    case Click::Target::Return:
+        os << "key Return";
+        break;
+    case Click::Target::KeypadEnter:
+        os << "keypad key Enter";
+        break;
+    case Click::Target::Tab:
+        os << "key Tab";
+        break;
+    case Click::Target::Backtab:
+        os << "keys Shift+Tab";
+        break;
+    case Click::Target::Escape:
+        os << "key Escape";
+        break;
     }
+    if (click.target >= Click::Target::Digit)
+        os << (click.window == 1 ? " in the question window" : " in the result window");
 }
 
 namespace {
@@ -45,6 +68,12 @@ rc::Gen<Click> clickOn(Click::Target target, unsigned first, unsigned last)
 rc::Gen<Click> clickOn(Click::Target target)
 {
     return rc::gen::just(Click{target, 0});
+}
+
+rc::Gen<Click> keyIn(unsigned window, Click::Target key, unsigned first = 0, unsigned last = 0)
+{
+    const auto keyAt = [window, key](unsigned index) { return Click{key, index, window}; };
+    return rc::gen::map(rc::gen::inRange(first, last + 1), keyAt);
 }
 
 } // namespace
@@ -62,6 +91,17 @@ rc::Gen<Click> arbitraryClick()
         {12, clickOn(Target::CloseResultWindow)},
         // Rare, as it ends the sequence: about one in eight has it.
         {1, clickOn(Target::CloseQuestionWindow)},
+        {60, keyIn(1, Target::Digit, 1, 4)},
+        {30, keyIn(1, Target::KeypadDigit, 1, 4)},
+        {60, keyIn(1, Target::Return)},
+        {30, keyIn(1, Target::KeypadEnter)},
+        {20, keyIn(1, Target::Tab)},
+        {10, keyIn(1, Target::Backtab)},
+        {4, keyIn(1, Target::Escape)},
+        {4, keyIn(2, Target::Digit, 1, 4)},
+        {4, keyIn(2, Target::Return)},
+        {4, keyIn(2, Target::Tab)},
+        {10, keyIn(2, Target::Escape)},
     });
 }
 

@@ -5,11 +5,13 @@
 
 #include <rapidcheck.h>
 
+#include <cstdint>
 #include <ostream>
 
-// One thing a user can do to the program's windows with the mouse.
+// One thing a user can do to the program's windows with the mouse, or with
+// a key pressed in one of them.
 struct Click {
-    enum class Target {
+    enum class Target : std::uint8_t {
         QuestionButton,         // SpeedButton<index>, whether enabled or not
         UnlockedQuestionButton, // whichever question button the rules have unlocked
         Variant,                // RB<index>
@@ -18,16 +20,27 @@ struct Click {
         ResultListRow,   // row <index> of the result list, if it is shown
         CloseResultWindow,
         CloseQuestionWindow, // ends the program
+        Digit,               // the digit <index> of the main row, in <window>
+        KeypadDigit,         // the keypad's digit <index>, in <window>
+        Return,              // in <window>
+        KeypadEnter,         // in <window>
+        Tab,                 // in <window>
+        Backtab,             // Shift+Tab, in <window>
+        Escape,              // in <window>
     };
 
     Target target = Target::Ok;
     unsigned index = 0;
+    // For a key, the window it is pressed in: 1 the question window, 2 the
+    // result window, if it is shown.
+    unsigned window = 1;
 };
 
 void showValue(const Click &click, std::ostream &os);
 
-// Clicks over every control, weighted so that a sequence of a few dozen often
-// gets through all twelve questions to the result window.
+// Clicks over every control and keys in either window, weighted so that a
+// sequence of a few dozen often gets through all twelve questions to the
+// result window.
 rc::Gen<Click> arbitraryClick();
 
 // Exactly `length` clicks. A failing sequence shrinks by dropping clicks.

@@ -6,12 +6,14 @@
 #include "ReferenceModel.h"
 #include "WindowsState.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <rapidcheck.h>
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -22,6 +24,28 @@ constexpr std::size_t clicksPerSequence = 80;
 void clickRowRound(QListWidget *list, unsigned row)
 {
     clickRow(list, int(row % unsigned(list->count())));
+}
+
+// Presses the key in its window, brought forward first as a user would, where
+// the window's keyboard focus is; a hidden window takes no keys.
+void pressKey(const QuizWindows &windows, const Click &key)
+{
+    QWidget &window = key.window == 1 ? static_cast<QWidget &>(windows.questionWindow()) : windows.resultWindow();
+    if (!window.isVisible())
+        return;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        RC_FAIL("the window never came forward for a key");
+    static const std::map<Click::Target, Qt::Key> keys{{Click::Target::Return, Qt::Key_Return},
+                                                       {Click::Target::KeypadEnter, Qt::Key_Enter},
+                                                       {Click::Target::Tab, Qt::Key_Tab},
+                                                       {Click::Target::Backtab, Qt::Key_Backtab},
+                                                       {Click::Target::Escape, Qt::Key_Escape}};
+    const bool digit = key.target == Click::Target::Digit || key.target == Click::Target::KeypadDigit;
+    const Qt::Key pressed = digit ? Qt::Key(Qt::Key_0 + key.index) : keys.at(key.target);
+    const bool keypad = key.target == Click::Target::KeypadDigit || key.target == Click::Target::KeypadEnter;
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, pressed, keypad ? Qt::KeypadModifier : Qt::NoModifier);
 }
 
 // Does to the real windows what the click says, as a user could: a hidden
@@ -58,6 +82,9 @@ std::optional<int> perform(const QuizWindows &windows, const ReferenceModel &mod
         break;
     case Click::Target::CloseQuestionWindow:
         return QuizWindows::runTheProgram([&windows] { windows.questionWindow().close(); });
+    default:
+        pressKey(windows, click);
+        break;
     }
     return std::nullopt;
 }
@@ -71,7 +98,7 @@ void require(bool holds, const std::string &failure)
 std::string describeStep(std::size_t step, const Click &click)
 {
     std::ostringstream os;
-    os << "after click " << step + 1 << " (";
+    os << "after step " << step + 1 << " (";
     showValue(click, os);
     os << "):\n";
     return os.str();
@@ -110,7 +137,7 @@ private slots:
 
 void ClickSequenceTest::anySequenceOfClicksFollowsTheRules()
 {
-    const bool passed = rc::check("any sequence of clicks on either window follows the rules", [this] {
+    const bool passed = rc::check("any sequence of clicks and keys on either window follows the rules", [this] {
         const std::vector<Click> clicks = *clickSequence(clicksPerSequence);
         // Fresh windows for each sequence, and no others, so that closing the
         // question window is what ends the program.

@@ -131,9 +131,10 @@ void PaintingTest::play(const QString &step) const
     } else if (step.startsWith(QLatin1Char('k'))) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + step.mid(1).toInt()));
     } else if (step.startsWith(QLatin1Char('w')) || step == QLatin1String("away")) {
-        QWidget *window = step == QLatin1String("away") ? m_other.get()
-            : step == QLatin1String("w1")               ? static_cast<QWidget *>(&form1())
-                                                        : &form2();
+        const QHash<QString, QWidget *> windowsByStep{{QStringLiteral("w1"), &form1()},
+                                                      {QStringLiteral("w2"), &form2()},
+                                                      {QStringLiteral("away"), m_other.get()}};
+        QWidget *window = windowsByStep.value(step);
         window->show();
         window->raise();
         window->activateWindow();

@@ -66,6 +66,35 @@ void ReferenceModel::apply(const Click &click)
     case Click::Target::CloseQuestionWindow:
         m_programEnded = true;
         break;
+    default:
+        pressKey(click);
+        break;
+    }
+}
+
+// A digit chooses its variant, as a click on it does, and Return or Enter
+// checks, as Ok does, wherever the question window's keyboard focus is;
+// Escape closes the result window. The Tab keys only move the focus. Keys
+// in a hidden window are never pressed, and in the result window no other
+// does anything.
+void ReferenceModel::pressKey(const Click &key)
+{
+    if (key.window == 2) {
+        if (key.target == Click::Target::Escape)
+            m_shown.resultWindowShown = false;
+        return;
+    }
+    switch (key.target) {
+    case Click::Target::Digit:
+    case Click::Target::KeypadDigit:
+        apply(Click{Click::Target::Variant, key.index});
+        break;
+    case Click::Target::Return:
+    case Click::Target::KeypadEnter:
+        checkAnswer();
+        break;
+    default:
+        break;
     }
 }
 

@@ -26,6 +26,7 @@ public:
     unsigned questionsChecked() const { return m_questionsChecked; }
 
 private:
+    void pressKey(const Click &key);
     void showQuestion(unsigned number);
     void checkAnswer();
     void clearQuestionArea();

@@ -22,7 +22,7 @@ using Choices = std::array<std::optional<unsigned>, 12>;
 
 unsigned aWrongVariant(unsigned number)
 {
-    return QuizWindows::rightVariant(number) % 4 + 1;
+    return (QuizWindows::rightVariant(number) % 4) + 1;
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void ScreenPlacementTest::theResultWindowComesBackWholeWhereTheUserLeftIt()
     form2().close();
 
     // Dragged half off the screen, it comes back whole.
-    form2().move(area.right() - form2().width() / 2, userPlace.y());
+    form2().move(area.right() - (form2().width() / 2), userPlace.y());
     form2().showResultWindow();
     QVERIFY(area.contains(form2().frameGeometry()));
     QCOMPARE(form2().frameGeometry().right(), area.right());
