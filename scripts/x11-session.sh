@@ -10,6 +10,10 @@
 export LC_ALL=C.UTF-8
 
 x11_session_dir=$(mktemp -d)
+# What the session's programs put in a temporary folder (lintian's caches,
+# say) goes with the session's own files.
+export TMPDIR="$x11_session_dir/tmp"
+mkdir "$TMPDIR"
 x11_session_pids=()
 x11_session_leftovers=()
 x11_session_window_manager=0
@@ -55,7 +59,7 @@ start_x11_session() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # A session bus of its own, as a desktop session has: Qt looks for one
     # at start-up, and a screen reader reads the program over it.
-    dbus-daemon --session --fork --nosyslog --print-address=4 --print-pid=5 \
+    dbus-daemon --session --address="unix:dir=$x11_session_dir" --fork --nosyslog --print-address=4 --print-pid=5 \
         4>"$x11_session_dir/bus" 5>"$x11_session_dir/bus-pid" || return 1
     DBUS_SESSION_BUS_ADDRESS=$(cat "$x11_session_dir/bus")
     export DBUS_SESSION_BUS_ADDRESS

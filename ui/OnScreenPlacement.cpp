@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -39,24 +40,38 @@ bool OnScreenPlacement::eventFilter(QObject *watched, QEvent *event)
         m_awaitingFrame = !hasFrame();
         m_painted = false;
         place();
-    } else if (m_awaitingFrame && (event->type() == QEvent::Paint || (m_painted && event->type() == QEvent::Move))) {
-        // A frame that comes later places the window again, once it is on
-        // the screen: a window manager that has not yet taken the window in
-        // may put it back where it was first asked to be. One that frames
-        // it where it is moves it nowhere, so a paint may be the first to
-        // find the frame. The window is moved once the event is handled.
-        m_painted = true;
-        if (hasFrame()) {
-            m_awaitingFrame = false;
-            QTimer::singleShot(0, this, &OnScreenPlacement::place);
-        }
+        return QObject::eventFilter(watched, event);
+    }
+    // A frame that comes later places the window again, once the window is
+    // on the screen: a window manager that has not yet taken the window in
+    // may put it back where it was first asked to be. One that frames it
+    // where it is neither moves it nor repaints it, so the frame is looked
+    // for at every event from the first paint on. The window is moved once
+    // the event is handled.
+    m_painted = m_painted || event->type() == QEvent::Paint;
+    if (m_awaitingFrame && m_painted && hasFrame()) {
+        m_awaitingFrame = false;
+        QTimer::singleShot(0, this, &OnScreenPlacement::place);
     }
     return QObject::eventFilter(watched, event);
 }
 
+// The frame as the window system tells it now: Qt's widgets learn of a new
+// frame only when the window moves or changes size.
+QSize OnScreenPlacement::frameSize() const
+{
+    const QWindow *window = m_window.windowHandle();
+    return window ? window->frameGeometry().size() : m_window.size();
+}
+
+// While the window manager takes the window in, the window system may tell
+// of margins that are no frame yet.
 bool OnScreenPlacement::hasFrame() const
 {
-    return m_window.frameGeometry().size() != m_window.size();
+    const QWindow *window = m_window.windowHandle();
+    const QMargins margins = window ? window->frameMargins() : QMargins();
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+        && margins.bottom() >= 0;
 }
 
 void OnScreenPlacement::place()
@@ -64,7 +79,7 @@ void OnScreenPlacement::place()
     // While the window manager frames the window, Qt may report it at a
     // passing position; the frame's size is right, so it goes where the
     // window was asked to be.
-    QRect frame(m_position, m_window.frameGeometry().size());
+    QRect frame(m_position, hasFrame() ? frameSize() : m_window.size());
     QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = m_window.screen();

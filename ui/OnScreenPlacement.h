@@ -35,6 +35,7 @@ protected:
 
 private:
     bool hasFrame() const;
+    QSize frameSize() const;
     void place();
 
     QWidget &m_window;

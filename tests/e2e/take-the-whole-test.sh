@@ -36,9 +36,17 @@ designed_screen=0
 
 # The window's frame lies inside the screen, and where the screen is the one
 # the windows were laid out for, at its designed place.
+frame_inside_screen() {
+    local x y width height
+    read -r x y width height < <(frame_of "$1") &&
+        ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height))
+}
+# The window is placed once it is framed and painted, which on a busy
+# machine may take a while.
 expect_whole_on_screen() {
     local x y width height
     wait_for 10 frame_of "$1" || fail "$2 has no frame"
+    wait_for 10 frame_inside_screen "$1"
     read -r x y width height < <(frame_of "$1")
     ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
         fail "$2's frame at $x,$y ${width}x$height sticks out of the ${screen_width}x$screen_height screen"
