@@ -53,6 +53,15 @@ void showValue(const Click &click, std::ostream &os)
     case Click::Target::Escape:
         os << "key Escape";
         break;
+    case Click::Target::SpaceOnQuestionButton:
+        os << "Tab to the unlocked question button, then Space";
+        return;
+    case Click::Target::SpaceOnVariant:
+        os << "Tab to a variant (" << click.index << "), then Space";
+        return;
+    case Click::Target::SpaceOnOk:
+        os << "Tab to Ok, then Space";
+        return;
     }
     if (click.target >= Click::Target::Digit)
         os << (click.window == 1 ? " in the question window" : " in the result window");
@@ -102,6 +111,9 @@ rc::Gen<Click> arbitraryClick()
         {4, keyIn(2, Target::Return)},
         {4, keyIn(2, Target::Tab)},
         {10, keyIn(2, Target::Escape)},
+        {40, keyIn(1, Target::SpaceOnQuestionButton)},
+        {30, keyIn(1, Target::SpaceOnVariant)},
+        {40, keyIn(1, Target::SpaceOnOk)},
     });
 }
 

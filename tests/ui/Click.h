@@ -27,6 +27,13 @@ struct Click {
         Tab,                 // in <window>
         Backtab,             // Shift+Tab, in <window>
         Escape,              // in <window>
+        // Tab pressed in the question window until the keyboard focus is on
+        // a control of the kind, then Space: on the unlocked question
+        // button, on whichever variant the focus comes to (<index> once
+        // known), or on Ok.
+        SpaceOnQuestionButton,
+        SpaceOnVariant,
+        SpaceOnOk,
     };
 
     Target target = Target::Ok;

@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 
 #include <rapidcheck.h>
 
@@ -26,9 +28,38 @@ void clickRowRound(QListWidget *list, unsigned row)
     clickRow(list, int(row % unsigned(list->count())));
 }
 
+// Presses Tab until the keyboard focus is on a control of the kind that the
+// step names, which it must reach, then Space. A variant reached is told to
+// the model.
+void pressSpaceOn(const QuizWindows &windows, Click &key)
+{
+    const auto reached = [&windows, &key](QWidget *focused) {
+        switch (key.target) {
+        case Click::Target::SpaceOnQuestionButton:
+            return windows.enabledQuestionButtons().size() == 1
+                && focused == windows.questionButton(windows.enabledQuestionButtons().front());
+        case Click::Target::SpaceOnVariant:
+            return qobject_cast<QRadioButton *>(focused) != nullptr;
+        default:
+            return focused == windows.okButton();
+        }
+    };
+    for (int presses = 0; presses < 25 && !reached(QApplication::focusWidget()); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *focused = QApplication::focusWidget();
+    if (!reached(focused)) {
+        if (key.target == Click::Target::SpaceOnQuestionButton && windows.enabledQuestionButtons().isEmpty())
+            return;
+        RC_FAIL("Tab never brought the keyboard focus to the control");
+    }
+    if (key.target == Click::Target::SpaceOnVariant)
+        key.index = focused->objectName().mid(2).toUInt();
+    QTest::keyClick(focused, Qt::Key_Space);
+}
+
 // Presses the key in its window, brought forward first as a user would, where
 // the window's keyboard focus is; a hidden window takes no keys.
-void pressKey(const QuizWindows &windows, const Click &key)
+void pressKey(const QuizWindows &windows, Click &key)
 {
     QWidget &window = key.window == 1 ? static_cast<QWidget &>(windows.questionWindow()) : windows.resultWindow();
     if (!window.isVisible())
@@ -36,6 +67,10 @@ void pressKey(const QuizWindows &windows, const Click &key)
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         RC_FAIL("the window never came forward for a key");
+    if (key.target >= Click::Target::SpaceOnQuestionButton) {
+        pressSpaceOn(windows, key);
+        return;
+    }
     static const std::map<Click::Target, Qt::Key> keys{{Click::Target::Return, Qt::Key_Return},
                                                        {Click::Target::KeypadEnter, Qt::Key_Enter},
                                                        {Click::Target::Tab, Qt::Key_Tab},
@@ -51,7 +86,7 @@ void pressKey(const QuizWindows &windows, const Click &key)
 // Does to the real windows what the click says, as a user could: a hidden
 // window cannot be clicked, and closing the question window ends the program.
 // Returns the program's exit code for that last one.
-std::optional<int> perform(const QuizWindows &windows, const ReferenceModel &model, const Click &click)
+std::optional<int> perform(const QuizWindows &windows, const ReferenceModel &model, Click &click)
 {
     switch (click.target) {
     case Click::Target::QuestionButton:
@@ -138,7 +173,7 @@ private slots:
 void ClickSequenceTest::anySequenceOfClicksFollowsTheRules()
 {
     const bool passed = rc::check("any sequence of clicks and keys on either window follows the rules", [this] {
-        const std::vector<Click> clicks = *clickSequence(clicksPerSequence);
+        std::vector<Click> clicks = *clickSequence(clicksPerSequence);
         // Fresh windows for each sequence, and no others, so that closing the
         // question window is what ends the program.
         windows = std::make_unique<QuizWindows>();

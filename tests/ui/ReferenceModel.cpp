@@ -74,9 +74,10 @@ void ReferenceModel::apply(const Click &click)
 
 // A digit chooses its variant, as a click on it does, and Return or Enter
 // checks, as Ok does, wherever the question window's keyboard focus is;
-// Escape closes the result window. The Tab keys only move the focus. Keys
-// in a hidden window are never pressed, and in the result window no other
-// does anything.
+// Space presses the control that has the focus, as a click does; Escape
+// closes the result window. The Tab keys only move the focus. Keys in a
+// hidden window are never pressed, and in the result window no other does
+// anything.
 void ReferenceModel::pressKey(const Click &key)
 {
     if (key.window == 2) {
@@ -91,7 +92,14 @@ void ReferenceModel::pressKey(const Click &key)
         break;
     case Click::Target::Return:
     case Click::Target::KeypadEnter:
+    case Click::Target::SpaceOnOk:
         checkAnswer();
+        break;
+    case Click::Target::SpaceOnQuestionButton:
+        apply(Click{Click::Target::UnlockedQuestionButton});
+        break;
+    case Click::Target::SpaceOnVariant:
+        apply(Click{Click::Target::Variant, key.index});
         break;
     default:
         break;
