@@ -56,22 +56,21 @@ bool OnScreenPlacement::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// The frame as the window system tells it now: Qt's widgets learn of a new
-// frame only when the window moves or changes size.
-QSize OnScreenPlacement::frameSize() const
-{
-    const QWindow *window = m_window.windowHandle();
-    return window ? window->frameGeometry().size() : m_window.size();
-}
-
-// While the window manager takes the window in, the window system may tell
-// of margins that are no frame yet.
-bool OnScreenPlacement::hasFrame() const
+// The frame's margins as the window system tells them now, for Qt's widgets
+// learn of a new frame only when the window moves or changes size; none
+// while the window manager, taking the window in, tells of margins that are
+// no frame yet.
+QMargins OnScreenPlacement::frameMargins() const
 {
     const QWindow *window = m_window.windowHandle();
     const QMargins margins = window ? window->frameMargins() : QMargins();
-    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
-        && margins.bottom() >= 0;
+    const bool aFrame = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return aFrame ? margins : QMargins();
+}
+
+bool OnScreenPlacement::hasFrame() const
+{
+    return !frameMargins().isNull();
 }
 
 void OnScreenPlacement::place()
@@ -79,7 +78,7 @@ void OnScreenPlacement::place()
     // While the window manager frames the window, Qt may report it at a
     // passing position; the frame's size is right, so it goes where the
     // window was asked to be.
-    QRect frame(m_position, hasFrame() ? frameSize() : m_window.size());
+    QRect frame(m_position, m_window.size().grownBy(frameMargins()));
     QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = m_window.screen();

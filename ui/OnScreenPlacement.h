@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -34,8 +35,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QMargins frameMargins() const;
     bool hasFrame() const;
-    QSize frameSize() const;
     void place();
 
     QWidget &m_window;
