@@ -14,6 +14,7 @@
 // which leaves out the waits for the display server and for the processor.
 //
 // Usage: click-latency RUNS
+#include "Measures.h"
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
 #include "QuestionBank.h"
@@ -32,8 +33,6 @@
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Microseconds of each click of a kind.
 struct Series {
@@ -138,13 +137,6 @@ void takeTheTest(Timings &timings)
         else
             clickLastOk(ok, timings);
     }
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::ranges::sort(values);
-    const auto index = std::size_t(std::lround(fraction * double(values.size() - 1)));
-    return values[index];
 }
 
 void report(const char *what, const Series &series)

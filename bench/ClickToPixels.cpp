@@ -14,6 +14,7 @@
 // the normal scale, on a display with no window manager.
 //
 // Usage: click-to-pixels LAUNCHES PROGRAM...
+#include "Measures.h"
 #include "WatchedDisplay.h"
 
 #include <xcb/damage.h>
@@ -41,7 +42,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // How long the program is left alone after its first pixels, as a user
@@ -85,11 +85,6 @@ void fail(const std::string &message)
 }
 
 namespace {
-
-double millisecondsBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
 
 // Milliseconds of each click of a kind.
 struct Timings {
@@ -277,13 +272,6 @@ private:
     Clock::time_point m_firstOtherDamage;
     Point m_origin{0, 0};
 };
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::ranges::sort(values);
-    const auto index = std::size_t(std::lround(fraction * double(values.size() - 1)));
-    return values.at(index);
-}
 
 void report(const char *what, const std::vector<double> &values)
 {

@@ -8,6 +8,7 @@
 // ratios against the floor, run by run.
 //
 // Usage: startup-benchmark RUNS FLOOR PROGRAM...
+#include "Measures.h"
 #include "WatchedDisplay.h"
 
 #include <xcb/damage.h>
@@ -31,8 +32,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct Launch {
     double millisecondsToMap = 0;
     double millisecondsToPixels = 0;
@@ -53,11 +52,6 @@ void fail(const std::string &message)
 }
 
 namespace {
-
-double millisecondsBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
 
 class Display
 {

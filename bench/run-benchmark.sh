@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmark on a private Xvfb display with no window manager: start-up
 # and peak memory of the program against the floor, alternating runs, then the
-# time its clicks take, from outside the program and inside it. --quick runs a few rounds only, to see that it works.
+# time its clicks take, from outside the program and inside it. --quick runs
+# a few rounds only, to see that it works.
 # Usage: run-benchmark.sh [--quick] BUILD-DIR
 set -euo pipefail
 
