@@ -4,6 +4,8 @@
 #include "ProgramStyle.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
@@ -129,5 +131,15 @@ void ProgramStyle::drawTitle(QPainter *painter, const QStyleOptionGroupBox &box,
 
 void useProgramStyle()
 {
-    QApplication::setStyle(new ProgramStyle);
+    // The windows' font, where the program carries it: the system may lack it.
+    for (const QFileInfo &font : QDir(QStringLiteral(":/fonts")).entryInfoList())
+        QFontDatabase::addApplicationFont(font.filePath());
+
+    auto *style = new ProgramStyle;
+    QApplication::setStyle(style);
+    // Windows hands the application its system colours, in which a locked
+    // button's caption is hardly lighter than an open one's; the windows
+    // take Fusion's own colours there, as they have them elsewhere.
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        QApplication::setPalette(style->standardPalette());
 }
