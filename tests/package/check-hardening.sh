@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a built binary and fails for each hardening feature that it lacks.
-# The two macro checks need the macro information of a RelWithDebInfo build;
+# The macro checks need the macro information of a RelWithDebInfo build;
 # without it they are skipped (exit code 77) unless something else is missing.
 set -u
 binary=$1
@@ -23,6 +23,7 @@ check() {
 if [ "$(head -c 2 "$binary")" = MZ ]; then
     # A Windows program: read with mingw-w64's objdump.
     headers=$(x86_64-w64-mingw32-objdump -p "$binary")
+    x86_64-w64-mingw32-objdump -f "$binary" | grep -q 'x86-64' && machine=X86-64
     sections() { x86_64-w64-mingw32-objdump -h "$binary"; }
     macros() { x86_64-w64-mingw32-objdump --dwarf=macro "$binary"; }
     check "addresses at random (DYNAMIC_BASE)" grep -qw 'DYNAMIC_BASE' <<<"$headers"
@@ -38,21 +39,25 @@ else
     check "read-only relocations (RELRO)" bash -c "readelf -lW '$binary' | grep -q GNU_RELRO"
     check "immediate binding (BIND_NOW)" bash -c "readelf -d '$binary' | grep -E '\\(FLAGS\\).*BIND_NOW|FLAGS_1.*NOW'"
     check "stack protector" bash -c "readelf --dyn-syms -W '$binary' | grep -q __stack_chk_fail"
-    # Control-flow protection, where the architecture has it.
-    case "$(readelf -h "$binary" | sed -n 's/^ *Machine: *//p')" in
-    *X86-64* | *80386*)
-        check "control-flow protection (IBT, SHSTK)" bash -c "readelf -n '$binary' | grep -E 'x86 feature: IBT, SHSTK'"
-        ;;
-    *AArch64*)
-        check "control-flow protection (BTI, PAC)" bash -c "readelf -n '$binary' | grep -E 'AArch64 feature: BTI, PAC'"
-        ;;
-    esac
+    machine=$(readelf -h "$binary" | sed -n 's/^ *Machine: *//p')
 fi
 
 if sections 2>/dev/null | grep -q '\.debug_macro'; then
     macros=$(macros 2>/dev/null)
     check "_FORTIFY_SOURCE" grep -E 'macro : _FORTIFY_SOURCE [23]' <<<"$macros"
     check "_GLIBCXX_ASSERTIONS" grep -E 'macro : _GLIBCXX_ASSERTIONS' <<<"$macros"
+    # Control-flow protection, where the architecture has it. The linked
+    # binary is marked only when every object in it is, the C library's
+    # start-up files too, so the compiler's own macros tell.
+    case "${machine:-}" in
+    *X86-64* | *80386*)
+        check "control-flow protection (-fcf-protection)" grep -E 'macro : __CET__ 3' <<<"$macros"
+        ;;
+    *AArch64*)
+        check "control-flow protection (-mbranch-protection=standard)" \
+            grep -E 'macro : __ARM_FEATURE_BTI_DEFAULT 1' <<<"$macros"
+        ;;
+    esac
 else
     echo "skipped: _FORTIFY_SOURCE and _GLIBCXX_ASSERTIONS (no macro information; build RelWithDebInfo)"
     skipped=1
