@@ -22,9 +22,12 @@ echo "built $(basename "$deb")"
 # The package that ships a shared library the program loads, by the name
 # this release gives it (Debian 13 renamed many for 64-bit time_t, such as
 # libqt6core6t64).
+# The program's own dynamic loader lists them, so that this works for a
+# program of another architecture run through an emulator too.
+loader=$(readelf -l "$program" | sed -n 's/.*Requesting program interpreter: \(.*\)]/\1/p')
 package_of_library() {
     local path
-    path=$(ldd "$program" | awk -v lib="$1" '$1 == lib { print $3 }')
+    path=$("$loader" --list "$program" | awk -v lib="$1" '$1 == lib { print $3 }')
     [ -n "$path" ] || return 1
     { dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")"; } | sed 's/:.*//'
 }

@@ -1,0 +1,62 @@
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A Debian root of the project's own, made with debootstrap from the Debian
+# archive and kept between runs, in which the suite runs as on a machine of
+# that release. Source it as root; scripts/test-on-debian-13 and
+# scripts/test-on-arm64 do.
+
+# Runs a command in the root, in a mount namespace of its own, so that what
+# is mounted for it goes when it ends and is never seen outside.
+in_root() {
+    local at=$1
+    shift
+    unshare --mount --propagation private -- bash -euc '
+        at=$1
+        shift
+        mount -t proc proc "$at/proc"
+        mount -t sysfs sysfs "$at/sys"
+        mount --rbind /dev "$at/dev"
+        mount -t tmpfs tmpfs "$at/dev/shm"
+        mount -t tmpfs tmpfs "$at/tmp"
+        exec chroot "$at" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+            DEBIAN_FRONTEND=noninteractive "$@"
+    ' in-root "$at" "$@"
+}
+
+# Makes the root of a release in ROOT with the given packages installed,
+# unless the root there was made with the same ones. The root is made in a
+# folder of its own and put in place once whole, so that a run cut short
+# leaves no half-made root to be taken for a whole one. A command given
+# after the packages runs in the new root before they are installed.
+# Usage: make_debian_root SUITE ROOT MIRROR PACKAGES [COMMAND]
+make_debian_root() {
+    local suite=$1 root=$2 mirror=$3 packages=$4 prepare=${5:-true}
+    local stamp="$root/.pascal-quiz-packages" fresh="$root.new"
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$packages" ]; then
+        return 0
+    fi
+    echo "== Making the Debian $suite root in $root"
+    rm -rf "$fresh"
+    mkdir -p "$(dirname "$root")"
+    debootstrap --variant=minbase "$suite" "$fresh" "$mirror"
+    cp /etc/resolv.conf "$fresh/etc/resolv.conf"
+    in_root "$fresh" bash -c "$prepare && apt-get update && apt-get install -y --no-install-recommends $packages && apt-get clean"
+    echo "$packages" >"$fresh/.pascal-quiz-packages"
+    rm -rf "$root"
+    mv "$fresh" "$root"
+}
+
+# The working tree as it is, with what git tracks, which the licence check
+# looks at, and without what it ignores, such as the build folders, into
+# ROOT/src afresh.
+copy_sources_into() {
+    local project=$1 root=$2
+    echo "== The sources into $root/src"
+    rm -rf "$root/src"
+    mkdir "$root/src"
+    {
+        git -C "$project" ls-files -z --cached --others --exclude-standard
+        printf '.git\0'
+    } | (cd "$project" && tar --null --ignore-failed-read --files-from=- --create --file=- 2>/dev/null) |
+        tar --extract --directory="$root/src"
+}
