@@ -40,16 +40,24 @@ GroupBoxGeometry groupBoxGeometry(const QStyleOptionGroupBox &box)
     return geometry;
 }
 
-// A group box's frame in Fusion's colours: a faint line with its corners
-// left out, a fainter one inside it and a tint over the inside, all as
-// fills of whole pixels, so that at a fractional scale each line covers whole
-// pixels of the screen instead of being smeared over two. The title's gap is
-// cut from the top line.
-void drawFrame(QPainter *painter, const QRect &frame, const QRect &gap)
+// A group box's frame in the palette's colours: a faint line of its shadow
+// colour with its corners left out, a fainter one of its text colour inside
+// it and a tint of that over the inside (in Fusion's own palette the shadow
+// is a grey and the text black; a dark palette gets a frame that fits it),
+// all as fills of whole pixels, so that at a fractional scale each line
+// covers whole pixels of the screen instead of being smeared over two. The
+// title's gap is cut from the top line.
+QColor withAlpha(QColor colour, int alpha)
 {
-    const QColor line(117, 117, 117, 50);
-    const QColor innerLine(0, 0, 0, 4);
-    const QColor tint(0, 0, 0, 3);
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+void drawFrame(QPainter *painter, const QPalette &palette, const QRect &frame, const QRect &gap)
+{
+    const QColor line = withAlpha(palette.color(QPalette::Shadow), 50);
+    const QColor innerLine = withAlpha(palette.color(QPalette::WindowText), 4);
+    const QColor tint = withAlpha(palette.color(QPalette::WindowText), 3);
     const QRect inside = frame.adjusted(1, 1, -1, -1);
 
     painter->save();
@@ -115,7 +123,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control,
     }
 
     const GroupBoxGeometry geometry = groupBoxGeometry(*box);
-    drawFrame(painter, geometry.frame, geometry.label);
+    drawFrame(painter, box->palette, geometry.frame, geometry.label);
     if (!box->text.isEmpty())
         drawTitle(painter, *box, geometry.label.adjusted(titleGap, 0, -titleGap, 0));
 }

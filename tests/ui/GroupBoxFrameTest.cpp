@@ -13,13 +13,19 @@ namespace {
 // screen: the group box is painted alone, without its controls or the window
 // behind it, and the frame's line is every row and column that is painted
 // along most of its length.
-QRect drawnFrame(QGroupBox *box)
+QImage paintedAlone(QGroupBox *box)
 {
     const qreal scale = box->devicePixelRatioF();
     QImage image((QSizeF(box->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+QRect drawnFrame(QGroupBox *box)
+{
+    const QImage image = paintedAlone(box);
 
     // The frame's line is drawn at a fifth of full strength, its tint far
     // below that. `lines` are the rows (or, transposed, the columns) painted
@@ -63,20 +69,32 @@ class GroupBoxFrameTest : public QuizWindowsTest
 private slots:
     void everyControlLiesInsideItsGroupBoxFrame_data();
     void everyControlLiesInsideItsGroupBoxFrame();
+    void theFrameIsDrawnInThePalettesColours();
+
+private:
+    QWidget &window(const QString &name) const
+    {
+        if (name == QLatin1String("result"))
+            return form2();
+        return form1();
+    }
 };
 
 void GroupBoxFrameTest::everyControlLiesInsideItsGroupBoxFrame_data()
 {
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("groupBox");
     QTest::addColumn<QString>("control");
 
     const QuizWindows windows;
-    for (const QWidget *window :
-         {static_cast<QWidget *>(&windows.questionWindow()), static_cast<QWidget *>(&windows.resultWindow())}) {
+    const QList<std::pair<QString, const QWidget *>> windowsByName{
+        {QStringLiteral("question"), &windows.questionWindow()}, {QStringLiteral("result"), &windows.resultWindow()}};
+    for (const auto &[name, window] : windowsByName) {
         for (const QGroupBox *box : window->findChildren<QGroupBox *>()) {
             for (const QWidget *control : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-                const QByteArray row = (box->objectName() + QLatin1Char('/') + control->objectName()).toLatin1();
-                QTest::newRow(row.constData()) << box->objectName() << control->objectName();
+                const QByteArray row
+                    = (name + QLatin1Char(':') + box->objectName() + QLatin1Char('/') + control->objectName()).toLatin1();
+                QTest::newRow(row.constData()) << name << box->objectName() << control->objectName();
             }
         }
     }
@@ -84,13 +102,17 @@ void GroupBoxFrameTest::everyControlLiesInsideItsGroupBoxFrame_data()
 
 void GroupBoxFrameTest::everyControlLiesInsideItsGroupBoxFrame()
 {
+    QFETCH(QString, window);
     QFETCH(QString, groupBox);
     QFETCH(QString, control);
 
-    auto *box = windows->questionControl<QGroupBox>(groupBox);
+    auto *box = this->window(window).findChild<QGroupBox *>(groupBox);
+    QVERIFY(box);
     const QRect frame = drawnFrame(box);
     QVERIFY2(frame.isValid(), "the group box draws no frame");
-    const QRect inside = onScreen(windows->questionControl<QWidget>(control));
+    const auto *controlWidget = box->findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(controlWidget);
+    const QRect inside = onScreen(controlWidget);
     const QByteArray where = QStringLiteral("%1 at %2,%3 %4x%5 against the frame's line at %6,%7 %8x%9")
                                  .arg(control)
                                  .arg(inside.x())
@@ -105,6 +127,29 @@ void GroupBoxFrameTest::everyControlLiesInsideItsGroupBoxFrame()
     QVERIFY2(inside.left() > frame.left() && inside.top() > frame.top() && inside.right() < frame.right()
                  && inside.bottom() < frame.bottom(),
              where.constData());
+}
+
+// The frame's line is its palette's shadow colour, faint: grey in Fusion's
+// own palette, and whatever the palette has instead, such as a dark one's.
+void GroupBoxFrameTest::theFrameIsDrawnInThePalettesColours()
+{
+    auto *box = form1().findChild<QGroupBox *>();
+    QVERIFY(box);
+    const QRect frame = drawnFrame(box);
+    QVERIFY(frame.isValid());
+    const QPoint onTheLeftLine(frame.left(), frame.center().y());
+
+    const QColor stock = paintedAlone(box).pixelColor(onTheLeftLine);
+    QCOMPARE(stock.red(), stock.green());
+    QCOMPARE(stock.green(), stock.blue());
+
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Shadow, Qt::red);
+    palette.setColor(QPalette::WindowText, Qt::green);
+    box->setPalette(palette);
+    const QColor red = paintedAlone(box).pixelColor(onTheLeftLine);
+    QVERIFY2(red.alpha() >= 40 && red.red() > 0 && red.green() == 0 && red.blue() == 0,
+             qPrintable(red.name(QColor::HexArgb)));
 }
 
 QTEST_MAIN(GroupBoxFrameTest)
