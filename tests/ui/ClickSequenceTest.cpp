@@ -9,12 +9,12 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
 #include <rapidcheck.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -139,25 +139,23 @@ std::string describeStep(std::size_t step, const Click &click)
     return os.str();
 }
 
-// What must hold whatever the clicks were, read from the windows and from the
-// test's state behind them.
-void checkInvariants(const WindowsState &shown, const quiz::QuizFlow &quiz, const std::string &where)
+// What must hold of the program's own state behind the windows, whatever the
+// clicks were: the windows are compared with the model above, but the quiz's
+// count of right answers and its verdicts are not shown until the end.
+void checkInvariants(const quiz::QuizFlow &quiz, const std::string &where)
 {
-    require(shown.checkedVariantCount <= 1, where + "more than one variant is checked");
-
     unsigned checked = 0;
-    for (unsigned n = 1; n <= 12; ++n)
-        checked += quiz.ResultLine(n).empty() ? 0 : 1;
-    const bool finished = !quiz.ResultLine(12).empty();
-    require(shown.enabledQuestionButtons.size() <= (finished ? 0 : 1), where + "too many question buttons are enabled");
-    require(quiz.RightCount() <= checked, where + "more right answers than questions checked");
-
-    if (!shown.resultRows.isEmpty()) {
-        const auto right
-            = unsigned(shown.resultRows.filter(QRegularExpression(QStringLiteral(" - ПРАВИЛЬНО!$"))).size());
-        require(shown.gradeCaption == QStringLiteral("Оценка: %1").arg(gradeFor(right)),
-                where + "the grade does not match the result rows");
+    unsigned judgedRight = 0;
+    for (unsigned n = 1; n <= 12; ++n) {
+        const std::string &line = quiz.ResultLine(n);
+        if (line.empty())
+            continue;
+        require(checked == n - 1, where + "question " + std::to_string(n) + " was checked before the one before it");
+        ++checked;
+        judgedRight += line.ends_with(" - ПРАВИЛЬНО!") ? 1 : 0;
     }
+    require(quiz.RightCount() == judgedRight, where + "the count of right answers does not match the verdicts");
+    require(quiz.QuestionNo() <= std::min(checked + 1, 12U), where + "a question past the next one was shown");
 }
 
 } // namespace
@@ -195,7 +193,7 @@ void ClickSequenceTest::anySequenceOfClicksFollowsTheRules()
                 describeDifferences(shown, model.expected(), differences);
                 RC_FAIL(where + differences.str());
             }
-            checkInvariants(shown, windows->questionWindow().quiz(), where);
+            checkInvariants(windows->questionWindow().quiz(), where);
         }
         RC_TAG(model.questionsChecked() == 12 ? "reached the result" : "ran out of clicks before the result");
     });
