@@ -10,8 +10,8 @@
 
 // The rules of the test, written out afresh from what a user is promised:
 // what each click must do to what the windows show. Only the questions' texts
-// come from the program; the judging, the verdict lines, the unlocking and the
-// grade are this model's own.
+// come from the program; the answer key, the font sizes, the judging, the
+// verdict lines, the unlocking and the grade are this model's own.
 class ReferenceModel
 {
 public:
