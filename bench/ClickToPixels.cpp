@@ -10,11 +10,14 @@
 // the last Ok, until the result window's first pixels. Prints each kind of
 // click's median and 99th percentile for each program.
 //
-// The clicks go where the question window's layout puts its controls, at
+// The clicks go to the centres of the controls where the question window's
+// form puts them (QuestionWindowLayout.h, written from it at build time), at
 // the normal scale, on a display with no window manager.
 //
 // Usage: click-to-pixels LAUNCHES PROGRAM...
 #include "Measures.h"
+#include "QuestionBank.h"
+#include "QuestionWindowLayout.h"
 #include "WatchedDisplay.h"
 
 #include <xcb/damage.h>
@@ -51,30 +54,18 @@ constexpr milliseconds settleTime{1000};
 constexpr milliseconds quietTime{40};
 constexpr milliseconds giveUpTime{5000};
 
-// The right variant of each question, as the quiz's key gives it.
-constexpr std::array<int, 12> rightVariants = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
-
-struct Point {
-    int x;
-    int y;
-};
-
-// Centres of the question window's controls in its client area, from its
-// layout: the group box "Вопрос" at (4, 1) holds "Вопросы" at (8, 264) and
-// "Варианты" at (8, 184).
-Point questionButton(int number)
+// Where to click, as the question window's form lays its controls out.
+Point questionButton(unsigned number)
 {
-    constexpr std::array lefts = {64, 90, 114, 138, 162, 186, 210, 234, 258, 282, 306, 330};
-    return {4 + 8 + lefts.at(std::size_t(number - 1)) + 13, 1 + 264 + 16 + 12};
+    return questionButtonCentres.at(number - 1);
 }
 
-Point variant(int k)
+Point variant(unsigned k)
 {
-    constexpr std::array lefts = {18, 98, 178, 260};
-    return {4 + 8 + lefts.at(std::size_t(k - 1)) + 7, 1 + 184 + 24 + 8};
+    return variantCentres.at(k - 1);
 }
 
-constexpr Point okButton{4 + 8 + 344 + 11 + 35, 1 + 184 + 9 + 13 + 11};
+constexpr Point okButton = okButtonCentre;
 
 } // namespace
 
@@ -128,10 +119,11 @@ public:
         handleEventsUntil(Clock::now() + settleTime);
         m_origin = originOf(*m_questionWindow);
 
-        for (int n = 1; n <= int(rightVariants.size()); ++n) {
+        // Each question answered right, as the program's bank has it.
+        for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
             timings.questionButton.push_back(click(questionButton(n)));
-            timings.variant.push_back(click(variant(rightVariants.at(std::size_t(n - 1)))));
-            if (n < int(rightVariants.size()))
+            timings.variant.push_back(click(variant(quiz::QuestionBank::question(n).RightVariant)));
+            if (n < quiz::QuestionBank::Size)
                 timings.ok.push_back(click(okButton));
             else
                 timings.lastOk.push_back(click(okButton, Until::AnotherWindowPainted));

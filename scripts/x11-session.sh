@@ -131,22 +131,25 @@ click_at() {
     xdotool mousemove 0 0 mousemove --sync --window "$1" "$x" "$y" click 1
 }
 
-# Centres of the question window's controls, from its layout: the group box
-# "Вопрос" at (4, 1) holds "Вопросы" at (8, 264) and "Варианты" at (8, 184).
-question_button_lefts=(64 90 114 138 162 186 210 234 258 282 306 330)
-variant_lefts=(18 98 178 260)
+source "$(dirname "${BASH_SOURCE[0]}")/form-layout.sh"
 
-click_question_button() {
-    click_at "$1" $((4 + 8 + ${question_button_lefts[$2 - 1]} + 13)) $((1 + 264 + 16 + 12))
+click_control() {
+    local x y
+    read -r x y < <(control_centre "$2") || return 1
+    click_at "$1" "$x" "$y"
 }
 
-# On its indicator, which is where a caption-less variant can be clicked.
+click_question_button() {
+    click_control "$1" "SpeedButton$2"
+}
+
+# Anywhere in a variant's box chooses it, caption or not: at its centre.
 click_variant() {
-    click_at "$1" $((4 + 8 + ${variant_lefts[$2 - 1]} + 7)) $((1 + 184 + 24 + 8))
+    click_control "$1" "RB$2"
 }
 
 click_ok() {
-    click_at "$1" $((4 + 8 + 344 + 11 + 35)) $((1 + 184 + 9 + 13 + 11))
+    click_control "$1" SpeedButton16
 }
 
 # Shows question n, chooses variant k and clicks Ok.

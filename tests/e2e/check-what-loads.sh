@@ -44,10 +44,10 @@ x11)
     expect_no_image_plugins "$program_pid"
 
     xdotool windowactivate --sync "$form1" >/dev/null 2>&1 || xdotool windowfocus --sync "$form1"
-    answers=(4 2 3 3 1 4 1 1 4 1 3 1)
+    # Right or wrong does not matter here, only that the keys reach the end.
     for n in $(seq 1 12); do
         click_question_button "$form1" "$n"
-        xdotool key "${answers[$n - 1]}" Return
+        xdotool key 1 Return
     done
     window_titled "Результат" 30 >/dev/null || fail "the keys did not take the test to its end"
     expect_no_image_plugins "$program_pid"

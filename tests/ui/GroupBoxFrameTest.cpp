@@ -93,7 +93,8 @@ void GroupBoxFrameTest::everyControlLiesInsideItsGroupBoxFrame_data()
         for (const QGroupBox *box : window->findChildren<QGroupBox *>()) {
             for (const QWidget *control : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
                 const QByteArray row
-                    = (name + QLatin1Char(':') + box->objectName() + QLatin1Char('/') + control->objectName()).toLatin1();
+                    = (name + QLatin1Char(':') + box->objectName() + QLatin1Char('/') + control->objectName())
+                          .toLatin1();
                 QTest::newRow(row.constData()) << name << box->objectName() << control->objectName();
             }
         }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DesignedLayout.h"
 #include "QuestionBank.h"
 #include "QuizWindows.h"
 
@@ -94,17 +95,7 @@ private:
 
 void QuestionWindowTest::windowIsFixedInSizeAndPlace()
 {
-    QCOMPARE(form1().windowTitle(), QStringLiteral("Тест"));
-    QCOMPARE(form1().size(), QSize(463, 326));
-    QCOMPARE(form1().minimumSize(), form1().size());
-    QCOMPARE(form1().maximumSize(), form1().size());
-    QCOMPARE(form1().pos(), QPoint(394, 285));
-
-    const Qt::WindowFlags flags = form1().windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    DesignedLayout::verifyWindow(form1(), DesignedLayout::questionWindow);
 }
 
 void QuestionWindowTest::controlsSitWhereTheyBelong_data()
@@ -112,21 +103,8 @@ void QuestionWindowTest::controlsSitWhereTheyBelong_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("GB_BASE") << "TForm1" << QRect(4, 1, 457, 320);
-    QTest::newRow("ListBox1") << "GB_BASE" << QRect(8, 16, 441, 161);
-    QTest::newRow("GroupBox1") << "GB_BASE" << QRect(8, 264, 441, 49);
-    QTest::newRow("GroupBox2") << "GB_BASE" << QRect(8, 184, 441, 57);
-    QTest::newRow("RB1") << "GroupBox2" << QRect(18, 24, 65, 17);
-    QTest::newRow("RB2") << "GroupBox2" << QRect(98, 24, 79, 17);
-    QTest::newRow("RB3") << "GroupBox2" << QRect(178, 24, 65, 17);
-    QTest::newRow("RB4") << "GroupBox2" << QRect(260, 24, 65, 17);
-    QTest::newRow("GroupBox3") << "GroupBox2" << QRect(344, 9, 89, 41);
-    QTest::newRow("SpeedButton16") << "GroupBox3" << QRect(11, 13, 70, 22);
-    const std::array<int, 12> lefts = {64, 90, 114, 138, 162, 186, 210, 234, 258, 282, 306, 330};
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
-        const QByteArray name = QuizWindows::questionButtonName(n).toLatin1();
-        QTest::newRow(name.constData()) << "GroupBox1" << QRect(lefts.at(n - 1), 16, 26, 25);
-    }
+    for (const DesignedLayout::Control &control : DesignedLayout::questionWindowControls)
+        QTest::newRow(control.name.toLatin1().constData()) << control.parent << control.geometry;
 }
 
 void QuestionWindowTest::controlsSitWhereTheyBelong()

@@ -15,8 +15,7 @@ namespace {
 // own key, QuizWindows::rightVariant.
 std::optional<int> listFontSize(unsigned number)
 {
-    static const std::array<std::optional<int>, 12> sizes
-        = {std::nullopt, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
+    static const std::array<std::optional<int>, 12> sizes = {std::nullopt, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
     return sizes.at(number - 1);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DesignedLayout.h"
 #include "MixedRun.h"
 #include "QuestionBank.h"
 #include "QuizWindows.h"
@@ -64,21 +65,16 @@ void ResultWindowTest::takeTheTest(const Choices &choices) const
 void ResultWindowTest::startsHiddenAndEmptyInItsDesignedPlace()
 {
     QVERIFY(!form2().isVisible());
-    QCOMPARE(form2().windowTitle(), QStringLiteral("Результат"));
-    QCOMPARE(form2().size(), QSize(443, 258));
-    QCOMPARE(form2().minimumSize(), form2().size());
-    QCOMPARE(form2().maximumSize(), form2().size());
-    QCOMPARE(form2().pos(), QPoint(447, 207));
+    DesignedLayout::verifyWindow(form2(), DesignedLayout::resultWindow);
+    if (QTest::currentTestFailed())
+        return;
+    for (const DesignedLayout::Control &control : DesignedLayout::resultWindowControls) {
+        const auto *widget = windows->resultControl<QWidget>(control.name);
+        QCOMPARE(widget->parentWidget()->objectName(), control.parent);
+        QCOMPARE(widget->geometry(), control.geometry);
+    }
 
-    const Qt::WindowFlags flags = form2().windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-
-    QCOMPARE(windows->resultList()->geometry(), QRect(8, 8, 425, 201));
     QCOMPARE(windows->resultList()->count(), 0);
-    QCOMPARE(windows->gradeLabel()->geometry(), QRect(152, 216, 125, 37));
     QCOMPARE(windows->gradeLabel()->text(), QStringLiteral("Оценка: "));
 }
 

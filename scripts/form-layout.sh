@@ -1,0 +1,22 @@
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Where the question window's controls are, read from its form, so that what
+# clicks the program from outside follows a control moved in Designer.
+# Source it; scripts/x11-session.sh and bench/write-layout.sh do.
+
+question_form="$(dirname "${BASH_SOURCE[0]}")/../ui/UTest.ui"
+
+# The centre of a control of the question window in its client area, in the
+# layout's pixels: x y. The form gives each widget's place in the one it lies
+# in; the window's own place on the screen does not count.
+control_centre() {
+    local rect="//widget[@name='$1']/property[@name='geometry']/rect"
+    local within="//widget[@name='$1']/ancestor-or-self::widget[parent::widget]/property[@name='geometry']/rect"
+    local x y width height
+    x=$(xmllint --xpath "sum($within/x)" "$question_form") &&
+        y=$(xmllint --xpath "sum($within/y)" "$question_form") &&
+        width=$(xmllint --xpath "string($rect/width)" "$question_form") &&
+        height=$(xmllint --xpath "string($rect/height)" "$question_form") &&
+        [ -n "$width" ] || return 1
+    echo $((x + width / 2)) $((y + height / 2))
+}
