@@ -5,11 +5,12 @@
 # with a window manager: runs the installer silently, finds the program, its
 # Start-menu entry and its entry among the installed programs, takes a whole
 # test by clicks and keys, and compares each window, in each state, with the
-# Linux build's in the same session: the same size, and pixel for pixel but
-# for what text rasterisation changes, which leaves a wrong verdict, grade or
-# control to show. Then closes the program, expecting exit code 0, runs the
-# uninstaller silently and expects no file and no registry key of the
-# program's left behind.
+# Linux build's taking the same test in a session like it: the same size,
+# and pixel for pixel but for what text rasterisation changes, which leaves a
+# wrong verdict, grade or control to show. The program must close with exit
+# code 0. Then runs the uninstaller silently and expects no file and no
+# registry key of the program's left behind. The test and the screenshots
+# are shoot-a-whole-test.sh's.
 # Usage: take-the-test-under-wine.sh INSTALLER LINUX-PROGRAM [SCREENSHOT-DIR]
 # Screenshots of both builds' windows are left in SCREENSHOT-DIR if given.
 set -u
@@ -49,50 +50,17 @@ wine reg query "$uninstall_key" /v DisplayName >/dev/null 2>&1 &&
     wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -q 'Pascal Quiz\\uninstall.exe' ||
     fail "the program is not among the installed programs"
 
-# Takes the test in the given program's windows, shooting each window's
-# client area in the states the README shows, into DIR/NAME.png.
-answers=(4 2 3 3 1 4 1 1 4 1 2 1)
-shoot() {
-    sleep 0.5
-    import -window "$1" "$2.png"
-}
-take_the_test() {
-    local out=$1 form1 form2
-    form1=$(window_titled "Тест") || fail "$out: the question window did not appear"
-    sleep 1
-    shoot "$form1" "$out-question-window-start"
-    for n in $(seq 1 6); do
-        answer_question "$form1" "$n" "${answers[$n - 1]}"
-    done
-    click_question_button "$form1" 7
-    click_variant "$form1" 1
-    shoot "$form1" "$out-question-window-question-7"
-    click_ok "$form1"
-    shoot "$form1" "$out-question-window-after-ok"
-    # The rest by keys: a digit chooses the variant and Return checks it.
-    for n in $(seq 8 12); do
-        click_question_button "$form1" "$n"
-        xdotool key --window "$form1" "${answers[$n - 1]}" Return
-    done
-    form2=$(window_titled "Результат" 30) || fail "$out: the result window did not open after question 12"
-    shoot "$form2" "$out-result-window"
-    wmctrl -i -c "$form2"
-    wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "$out: the result window stayed open"
-    wmctrl -i -c "$form1"
-}
-
-wine "$installed/pascal-quiz.exe" &
-program_pid=$!
-x11_session_pids=("$program_pid" "${x11_session_pids[@]}")
-take_the_test "$shots/windows"
-wait_for 30 bash -c "! kill -0 $program_pid" || fail "the program kept running after its window was closed"
-wait "$program_pid"
+# Each build takes the test in an X11 session of its own, so that nothing
+# that one leaves behind in the window manager or the display meets the
+# other. Wine's own processes end first, so that the program's start in the
+# new session is its own.
+wineserver --wait
+bash "$(dirname "$0")/shoot-a-whole-test.sh" "$shots/windows" wine "$installed/pascal-quiz.exe"
 status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-
-start_program "$linux_program"
-take_the_test "$shots/linux"
-wait "$program_pid" || fail "the Linux build ended with an error"
+[ "$status" -eq 0 ] || fail "the program under wine took no whole test or ended with exit code $status"
+wineserver --wait
+bash "$(dirname "$0")/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
+    fail "the Linux build took no whole test or ended with an error"
 
 # The same picture but for text: each window as large as on Linux, and once
 # both are blurred by a pixel and a half, which evens out how the glyphs'

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes a whole test, by clicks and keys, in a program started by the given
+# command, in a private X11 session of its own with a window manager, and
+# shoots each window's client area in the states the README shows, into
+# PREFIX-question-window-start.png and the like; then closes the program's
+# windows as a user does and ends with the program's exit code.
+# Usage: shoot-a-whole-test.sh PREFIX COMMAND...
+set -u
+source "$(dirname "$0")/../../scripts/x11-session.sh"
+prefix=$1
+shift
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+X11_SCREEN=1280x1024 start_x11_session || fail "no X11 session"
+answers=(4 2 3 3 1 4 1 1 4 1 2 1)
+shoot() {
+    sleep 0.5
+    import -window "$1" "$prefix-$2.png"
+}
+
+start_program "$@"
+form1=$(window_titled "Тест") || fail "the question window did not appear"
+sleep 1
+shoot "$form1" question-window-start
+for n in $(seq 1 6); do
+    answer_question "$form1" "$n" "${answers[$n - 1]}"
+done
+click_question_button "$form1" 7
+click_variant "$form1" 1
+shoot "$form1" question-window-question-7
+click_ok "$form1"
+shoot "$form1" question-window-after-ok
+# The rest by keys: a digit chooses the variant and Return checks it.
+for n in $(seq 8 12); do
+    click_question_button "$form1" "$n"
+    xdotool key --window "$form1" "${answers[$n - 1]}" Return
+done
+form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
+shoot "$form2" result-window
+wmctrl -i -c "$form2"
+wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "the result window stayed open"
+wmctrl -i -c "$form1"
+wait_for 30 bash -c "! kill -0 $program_pid" || fail "the program kept running after its window was closed"
+wait "$program_pid"
