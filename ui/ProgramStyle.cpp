@@ -130,9 +130,10 @@ void ProgramStyle::drawComplexControl(ComplexControl control,
 
 void ProgramStyle::drawTitle(QPainter *painter, const QStyleOptionGroupBox &box, const QRect &rect) const
 {
-    const QPalette::ColorGroup group = box.state & State_Enabled ? QPalette::Active : QPalette::Disabled;
+    // The option's palette is in the colour group of the window's state:
+    // active, in the back or disabled.
     painter->save();
-    painter->setPen(box.palette.color(group, QPalette::WindowText));
+    painter->setPen(box.palette.color(QPalette::WindowText));
     drawItemText(painter, rect, Qt::AlignLeft | Qt::AlignTop, box.palette, box.state & State_Enabled, box.text);
     painter->restore();
 }

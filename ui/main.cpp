@@ -17,9 +17,11 @@ namespace {
 
 QtMessageHandler toolkitMessageHandler = nullptr;
 
-// With no display to open, Qt reports a fatal error while the application
-// object is created, then aborts with a core dump. The program says what Qt
-// said and ends with exit code 1 instead.
+// Where the program cannot start, Qt reports a fatal error and then aborts
+// with a core dump: with no display to open, while the application object
+// is created, and with a platform that has no screen, when the first window
+// is shown. Until the question window is on its way to the screen, the
+// program says what Qt said and ends with exit code 1 instead.
 void endOnFatalStartError(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     toolkitMessageHandler(type, context, message);
@@ -46,7 +48,6 @@ int main(int argc, char *argv[])
 {
     toolkitMessageHandler = qInstallMessageHandler(endOnFatalStartError);
     QApplication application(argc, argv);
-    qInstallMessageHandler(toolkitMessageHandler);
 
     // Lets Wayland desktops match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.pascalquiz.pascalquiz"));
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
 
     ProgramWindows windows;
     windows.Form1.show();
+    qInstallMessageHandler(toolkitMessageHandler);
     // On X11 each window carries the icon itself, read once the question
     // window is on the screen, so that reading it holds up no first pixels.
     afterFirstPaint(windows.Form1, windows.Form1, [] { QApplication::setWindowIcon(programIcon()); });

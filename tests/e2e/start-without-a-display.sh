@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the program where there is no display at all: it must say what the
+# Starts the program where it cannot show a window: with no display at all,
+# and on a platform that has no screen. Each time it must say what the
 # toolkit said and end at once with exit code 1, neither hanging nor crashing.
 set -u
 program=$1
@@ -9,12 +10,30 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 
-errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
-    timeout 20 "$program" 2>&1 >/dev/null)
-status=$?
-echo "$errors"
-[ "$status" -ne 124 ] || { echo "FAIL: the program hung" >&2; exit 1; }
-[ "$status" -lt 128 ] || { echo "FAIL: the program crashed (signal $((status - 128)))" >&2; exit 1; }
-[ "$status" -eq 1 ] || { echo "FAIL: the program ended with exit code $status, not 1" >&2; exit 1; }
-grep -q "no Qt platform plugin could be initialized" <<<"$errors" || { echo "FAIL: the toolkit's error was not shown" >&2; exit 1; }
-echo "PASS: with no display the program said why and ended with exit code 1"
+# Each case: a name, Qt's words that must be shown, and the platform, empty
+# for none at all: no display, and a frame-buffer platform with no frame
+# buffer, which has no screen.
+failed=0
+while IFS='|' read -r name words platform; do
+    errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${platform:+QT_QPA_PLATFORM="$platform"} \
+        XDG_RUNTIME_DIR="$runtime" timeout 20 "$program" 2>&1 >/dev/null)
+    status=$?
+    echo "$name: $errors"
+    if [ "$status" -eq 124 ]; then
+        echo "FAIL: $name: the program hung" >&2
+    elif [ "$status" -ge 128 ]; then
+        echo "FAIL: $name: the program crashed (signal $((status - 128)))" >&2
+    elif [ "$status" -ne 1 ]; then
+        echo "FAIL: $name: the program ended with exit code $status, not 1" >&2
+    elif ! grep -q "$words" <<<"$errors"; then
+        echo "FAIL: $name: the toolkit's error was not shown" >&2
+    else
+        echo "PASS: $name: the program said why and ended with exit code 1"
+        continue
+    fi
+    failed=1
+done <<'CASES'
+no display|no Qt platform plugin could be initialized|
+a platform with no screen|no screens available|linuxfb:fb=/nonexistent/fb0
+CASES
+exit "$failed"

@@ -43,6 +43,10 @@ for package in "${needed[@]}"; do
     grep -Fxq "$package" <<<"$depended_on" || fail "Depends lacks $package: $depends"
 done
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+tr ',' '\n' <<<"$recommends" | awk '{print $1}' | grep -Fxq qt6-wayland ||
+    fail "Recommends lacks qt6-wayland, Qt's Wayland platform: '$recommends'"
+
 dpkg-deb -x "$deb" "$work/root"
 expected="usr/bin/pascal-quiz
 usr/share/applications/ru.pascalquiz.pascalquiz.desktop

@@ -5,6 +5,9 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace {
@@ -70,6 +73,7 @@ private slots:
     void everyControlLiesInsideItsGroupBoxFrame_data();
     void everyControlLiesInsideItsGroupBoxFrame();
     void theFrameIsDrawnInThePalettesColours();
+    void aTitleInAWindowInTheBackTakesItsColours();
 
 private:
     QWidget &window(const QString &name) const
@@ -151,6 +155,42 @@ void GroupBoxFrameTest::theFrameIsDrawnInThePalettesColours()
     const QColor red = paintedAlone(box).pixelColor(onTheLeftLine);
     QVERIFY2(red.alpha() >= 40 && red.red() > 0 && red.green() == 0 && red.blue() == 0,
              qPrintable(red.name(QColor::HexArgb)));
+}
+
+// A group box of a window in the back has its title drawn in the palette's
+// colours for such a window, as the rest of the window is.
+void GroupBoxFrameTest::aTitleInAWindowInTheBackTakesItsColours()
+{
+    auto *box = form1().findChild<QGroupBox *>(QStringLiteral("GroupBox2"));
+    QVERIFY(box);
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.state &= ~QStyle::State_Active;
+    option.palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    option.palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::red);
+    option.palette.setCurrentColorGroup(QPalette::Inactive);
+
+    QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    box->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, box);
+    painter.end();
+
+    const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    int red = 0;
+    int dark = 0;
+    for (int y = title.top(); y <= title.bottom(); ++y) {
+        for (int x = title.left(); x <= title.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() < 128)
+                continue;
+            red += pixel.red() > 128 && pixel.green() < 64 ? 1 : 0;
+            dark += pixel.red() < 64 ? 1 : 0;
+        }
+    }
+    QVERIFY2(red > 0 && dark == 0, qPrintable(QStringLiteral("%1 red and %2 dark pixels").arg(red).arg(dark)));
 }
 
 QTEST_MAIN(GroupBoxFrameTest)
