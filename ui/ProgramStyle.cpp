@@ -40,6 +40,12 @@ GroupBoxGeometry groupBoxGeometry(const QStyleOptionGroupBox &box)
     return geometry;
 }
 
+QColor withAlpha(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    return colour;
+}
+
 // A group box's frame in the palette's colours: a faint line of its shadow
 // colour with its corners left out, a fainter one of its text colour inside
 // it and a tint of that over the inside (in Fusion's own palette the shadow
@@ -47,12 +53,6 @@ GroupBoxGeometry groupBoxGeometry(const QStyleOptionGroupBox &box)
 // all as fills of whole pixels, so that at a fractional scale each line
 // covers whole pixels of the screen instead of being smeared over two. The
 // title's gap is cut from the top line.
-QColor withAlpha(QColor colour, int alpha)
-{
-    colour.setAlpha(alpha);
-    return colour;
-}
-
 void drawFrame(QPainter *painter, const QPalette &palette, const QRect &frame, const QRect &gap)
 {
     const QColor line = withAlpha(palette.color(QPalette::Shadow), 50);
