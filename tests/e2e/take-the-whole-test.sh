@@ -121,9 +121,16 @@ is_still() {
     local before
     before=$(frame_of "$1") && sleep 0.2 && [ "$(frame_of "$1")" = "$before" ]
 }
+# Openbox hides the window itself at once, then shrinks its frame towards
+# the corner for a moment, over whatever lies there, Ok too: a click in that
+# moment lands on the frame.
+frame_window() {
+    xwininfo -tree -id "$1" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'
+}
 for bring_back in "click_ok $form1" "xdotool windowactivate --sync $form1 key Return"; do
     xdotool windowminimize --sync "$form2"
     wait_for 30 is_hidden "$form2" || fail "the result window was not minimised"
+    wait_for 30 is_hidden "$(frame_window "$form2")" || fail "the result window's frame stayed on the screen"
     $bring_back
     wait_for 30 is_viewable "$form2" || fail "$bring_back did not bring the minimised result window back"
     wait_for 10 is_active "$form2" ||
