@@ -40,6 +40,14 @@ bool OnScreenPlacement::eventFilter(QObject *watched, QEvent *event)
         m_awaitingFrame = !hasFrame();
         m_painted = false;
         place();
+        if (!m_watchingScreens) {
+            m_watchingScreens = true;
+            connect(m_window.windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
+                watchScreen(screen);
+                placeOnChangedScreen();
+            });
+            watchScreen(m_window.screen());
+        }
         return QObject::eventFilter(watched, event);
     }
     // A frame that comes later places the window again, once the window is
@@ -92,4 +100,21 @@ void OnScreenPlacement::place()
     const QPoint inside = positionInside(frame, screen->availableGeometry());
     if (inside != m_window.pos())
         m_window.move(inside);
+}
+
+void OnScreenPlacement::watchScreen(QScreen *screen)
+{
+    disconnect(m_screenSize);
+    if (screen)
+        m_screenSize
+            = connect(screen, &QScreen::availableGeometryChanged, this, &OnScreenPlacement::placeOnChangedScreen);
+}
+
+// From where the window is now, which the user may have chosen.
+void OnScreenPlacement::placeOnChangedScreen()
+{
+    if (!m_window.isVisible())
+        return;
+    m_position = m_window.pos();
+    place();
 }

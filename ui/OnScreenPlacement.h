@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QMargins>
+#include <QMetaObject>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 
 QT_BEGIN_NAMESPACE
+class QScreen;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -20,9 +22,10 @@ QPoint positionInside(const QRect &frame, const QRect &area);
 
 // Keeps a window whole on the screen that it opens on: each time the window
 // is shown, it is moved inside the screen's available area if it does not
-// fit where it is, and again once its frame is known if the frame does not. A
-// window that the user moves afterwards stays where the user put it until it
-// is shown again.
+// fit where it is, and again once its frame is known if the frame does not;
+// and again whenever its screen changes size or it moves to another screen,
+// as a projector plugged in or a laptop's lid closed can make it. Otherwise a
+// window that the user moves afterwards stays where the user put it.
 class OnScreenPlacement : public QObject
 {
     Q_OBJECT
@@ -38,10 +41,14 @@ private:
     QMargins frameMargins() const;
     bool hasFrame() const;
     void place();
+    void watchScreen(QScreen *screen);
+    void placeOnChangedScreen();
 
     QWidget &m_window;
     // Where the window was when it was shown.
     QPoint m_position;
     bool m_awaitingFrame = false;
     bool m_painted = false;
+    bool m_watchingScreens = false;
+    QMetaObject::Connection m_screenSize;
 };

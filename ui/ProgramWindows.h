@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "KeyboardReturn.h"
 #include "UTest.h"
 #include "Unit2.h"
 
@@ -10,9 +11,14 @@
 // hidden, and the question window, whose check of question 12 fills and shows
 // it. The result window comes first because the question window refers to it
 // for as long as it lives. Once the question window is on the screen, the
-// result window is made ready, so that the last Ok shows it at once.
+// result window is made ready, so that the last Ok shows it at once. When
+// the result window hides, the keyboard goes back to the question window.
 struct ProgramWindows {
-    ProgramWindows() { Form2.prepareOnceShown(Form1); }
+    ProgramWindows()
+    {
+        Form2.prepareOnceShown(Form1);
+        returnKeyboardOnHide(Form2, Form1);
+    }
 
     TForm2 Form2;
     TForm1 Form1{Form2};

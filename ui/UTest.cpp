@@ -3,6 +3,7 @@
 
 #include "UTest.h"
 
+#include "NormalStateOnly.h"
 #include "OnScreenPlacement.h"
 #include "ui_UTest.h"
 
@@ -18,6 +19,7 @@ TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
     ui->setupUi(this);
     move(394, 285);
     new OnScreenPlacement(*this);
+    new NormalStateOnly(*this);
     FormCreate();
 }
 

@@ -5,6 +5,7 @@
 
 #include "AfterFirstPaint.h"
 #include "Grade.h"
+#include "NormalStateOnly.h"
 #include "OnScreenPlacement.h"
 #include "QuestionBank.h"
 #include "VerdictLine.h"
@@ -24,6 +25,7 @@ TForm2::TForm2(QWidget *parent)
     ui->setupUi(this);
     move(447, 207);
     new OnScreenPlacement(*this);
+    new NormalStateOnly(*this);
     // The question window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -67,9 +69,12 @@ void TForm2::prepare()
 
 void TForm2::showResultWindow()
 {
-    // A window that the user minimised stays so through show(); it is
-    // brought back as well.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
+    // A window that the user minimised is shown anew: a Wayland desktop has
+    // no request to bring it back, and on X11 it comes back where it was.
+    if (isMinimized()) {
+        hide();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     show();
     raise();
     // Keyboard focus follows, so Escape closes it and a screen reader reads it.

@@ -55,6 +55,9 @@ int main(int argc, char *argv[])
 
     ProgramWindows windows;
     windows.Form1.show();
+    // A window manager gives the new window the keyboard; in a session with
+    // none, the window takes it, so the test can be taken by keys at once.
+    windows.Form1.activateWindow();
     qInstallMessageHandler(toolkitMessageHandler);
     // On X11 each window carries the icon itself, read once the question
     // window is on the screen, so that reading it holds up no first pixels.
