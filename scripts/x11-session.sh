@@ -158,3 +158,16 @@ answer_question() {
     click_variant "$1" "$3"
     click_ok "$1"
 }
+
+# Opens question n and chooses variant k with the keys, in whichever window
+# has the keyboard. The list has the focus first; once a question is
+# checked, its button is locked and the focus moves on to the variants, from
+# where the next question's button is one Shift+Tab back.
+choose_by_keys() {
+    if (($1 == 1)); then
+        xdotool key Tab
+    else
+        xdotool key shift+Tab
+    fi
+    xdotool key space "$2"
+}

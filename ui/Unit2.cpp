@@ -12,6 +12,7 @@
 #include "ui_Unit2.h"
 
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -69,9 +70,12 @@ void TForm2::prepare()
 
 void TForm2::showResultWindow()
 {
-    // A window that the user minimised is shown anew: a Wayland desktop has
-    // no request to bring it back, and on X11 it comes back where it was.
-    if (isMinimized()) {
+    // A window that the user minimised is shown anew, which brings it back
+    // on X11 where it was. A Wayland desktop has no request to bring it back,
+    // and tells no window that it is minimised: there a window that is not
+    // the active one may be, and is shown anew too.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (isMinimized() || (wayland && isVisible() && !isActiveWindow())) {
         hide();
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }

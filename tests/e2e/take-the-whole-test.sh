@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program in a real X11 window, takes all twelve questions with the
-# mouse and sees the result window open. Closes it and brings it back with Ok;
+# mouse and sees the result window open; asked to fill the screen or to be
+# maximised, each window stays as it is. Closes the result window and brings
+# it back with Ok;
 # minimises it and brings it back with Ok and with Return; then closes the
 # question window and expects the program to end with exit code 0. Both
 # windows carry the program's icon, and each window's frame must lie inside
@@ -74,6 +76,24 @@ expect_icon() {
         fail "$2 carries icons of sizes '$(icon_sizes_of "$1" | paste -sd,)', not '$(paste -sd, <<<"$icon_sizes")'"
 }
 
+# A window manager's shortcut can ask any window to fill the screen or to be
+# maximised, whatever buttons it has: the window stays as it was, framed, at
+# its size and place.
+fills_nothing() {
+    ! xprop -id "$1" _NET_WM_STATE | grep -q -E '_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)' &&
+        [ "$(frame_of "$1")" = "$2" ]
+}
+expect_to_stay_as_it_is() {
+    local before request
+    before=$(frame_of "$1")
+    for request in fullscreen maximized_vert,maximized_horz; do
+        wmctrl -i -r "$1" -b "add,$request"
+        sleep 0.5
+        wait_for 10 fills_nothing "$1" "$before" ||
+            fail "$2, asked for $request, is $(xprop -id "$1" _NET_WM_STATE) at $(frame_of "$1") instead of at $before"
+    done
+}
+
 start_program "$@"
 pid=$program_pid
 form1=$(window_titled "Тест") || fail "the question window did not appear"
@@ -81,6 +101,7 @@ expect_icon "$form1" "the question window"
 # Give the window manager its moment to frame the window and Qt to place it.
 sleep 0.3
 expect_whole_on_screen "$form1" "the question window" 394,285
+((window_manager)) && expect_to_stay_as_it_is "$form1" "the question window"
 xdotool search --onlyvisible --name '^Результат$' >/dev/null && fail "the result window is open before the test"
 
 answers=(4 2 1 3 1 4 2 1 4 1 3 1)
@@ -91,6 +112,7 @@ form2=$(window_titled "Результат" 30) || fail "the result window did no
 expect_icon "$form2" "the result window"
 sleep 0.3
 expect_whole_on_screen "$form2" "the result window" 447,207
+((window_manager)) && expect_to_stay_as_it_is "$form2" "the result window"
 
 # Closing the result window only hides it; Ok brings it back.
 if ((window_manager)); then

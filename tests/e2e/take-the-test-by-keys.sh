@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the whole test with the keyboard alone in a real X11 session with no
+# window manager, as in an exam room's bare session: no click, no window
+# focused from outside. From the start, Tab reaches the open question
+# button, Space opens the question, a digit chooses and Return checks; then
+# Escape puts the result window away and Return brings it back.
+# Usage: take-the-test-by-keys.sh PROGRAM
+set -u
+source "$(dirname "$0")/../../scripts/x11-session.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_x11_session --no-window-manager || fail "no X11 session"
+start_program "$1"
+window_titled "Тест" >/dev/null || fail "the question window did not appear"
+
+# The keys go to whichever window has the keyboard, as a user's do.
+answers=(4 2 1 3 1 4 2 1 4 1 3 1)
+for n in $(seq 1 12); do
+    choose_by_keys "$n" "${answers[$n - 1]}"
+    xdotool key Return
+done
+window_titled "Результат" 30 >/dev/null || fail "the keys did not take the test to the result window"
+
+xdotool key Escape
+wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "Escape did not put the result window away"
+xdotool key Return
+window_titled "Результат" 30 >/dev/null || fail "Return in the question window did not bring the result window back"
+echo "PASS: took the whole test by keys with no window manager, put the result away with Escape and brought it back with Return"

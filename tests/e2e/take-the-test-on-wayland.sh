@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the whole test on a Wayland desktop: the program on Qt's Wayland
+# platform under a real compositor (weston, GNOME's mutter or Plasma's kwin),
+# which runs as a window on a private Xvfb display so that xdotool can give
+# it a keyboard and a mouse. On the way the question window is asked to be
+# maximised: from the maximise button of the title bar that Qt draws where
+# the compositor draws none (weston, mutter), or by the compositor itself,
+# maximised and made to fill the screen (kwin, through its scripting). The
+# program must go on, the window at its size; the test is then taken by keys,
+# the result window minimised (by its title bar's button, or by the
+# compositor's own shortcut) and brought back by Return in the question
+# window, and closing the question window must end the program with exit
+# code 0. Screenshots of each step are left in WAYLAND_SHOTS, if it is set.
+# Usage: take-the-test-on-wayland.sh weston|mutter|kwin PROGRAM
+set -u
+compositor=$1 program=$2
+source "$(dirname "$0")/../../scripts/x11-session.sh"
+
+fail() {
+    echo "FAIL ($compositor): $*" >&2
+    [ -s "$x11_session_dir/program.log" ] && sed 's/^/program: /' "$x11_session_dir/program.log" >&2
+    exit 1
+}
+
+start_x11_session --no-window-manager || fail "no X11 session"
+socket=wayland-quiz
+case $compositor in
+weston)
+    weston --backend=x11-backend.so --use-pixman --width=1280 --height=1024 --socket=$socket --idle-time=0 \
+        >"$x11_session_dir/compositor.log" 2>&1 &
+    ;;
+mutter)
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 mutter --nested --wayland --no-x11 --wayland-display=$socket \
+        >"$x11_session_dir/compositor.log" 2>&1 &
+    ;;
+kwin)
+    # Debian's kwin_wayland carries file capabilities, which a session that
+    # is not a login's may not use; a copy of it has none.
+    cp /usr/bin/kwin_wayland "$x11_session_dir/kwin_wayland"
+    "$x11_session_dir/kwin_wayland" --x11-display "$DISPLAY" --width 1280 --height 1024 --socket $socket \
+        >"$x11_session_dir/compositor.log" 2>&1 &
+    ;;
+*)
+    fail "unknown compositor"
+    ;;
+esac
+x11_session_pids+=($!)
+wait_for 30 test -S "$XDG_RUNTIME_DIR/$socket" || { cat "$x11_session_dir/compositor.log" >&2; fail "the compositor did not start"; }
+# The compositor's output is the one window on the display; its keyboard is
+# the display's while that window has the focus.
+output_window() {
+    xwininfo -root -children | awk '/ 1280x1024\+/ { print $1; exit }' | grep .
+}
+wait_for 30 output_window || fail "the compositor's output did not appear"
+output=$(output_window)
+wait_for 10 xdotool windowfocus --sync "$output" || fail "the compositor's output did not take the keyboard"
+
+shot() {
+    import -window root "$x11_session_dir/$1.png"
+    [ -n "${WAYLAND_SHOTS:-}" ] && mkdir -p "$WAYLAND_SHOTS" && cp "$x11_session_dir/$1.png" "$WAYLAND_SHOTS/$compositor-$1.png"
+    return 0
+}
+# How many pixels differ between two screenshots, and the box around them.
+pixels_changed() {
+    compare -metric AE -fuzz 10% "$x11_session_dir/$1.png" "$x11_session_dir/$2.png" null: 2>&1 |
+        awk '{ printf "%d\n", $1 }'
+}
+changed_box() {
+    convert "$x11_session_dir/$1.png" "$x11_session_dir/$2.png" -compose difference -composite \
+        -threshold 10% ${3:+-fill black -draw "rectangle $3"} -format '%@' info:
+}
+# A window shown or hidden changes tens of thousands of pixels; a question
+# checked or a button lit, a few thousand.
+window_pixels=15000
+
+# The desktop, once the compositor has drawn it; kwin's alone is black.
+desktop_drawn() {
+    shot desktop && { [ "$compositor" = kwin ] || (($(identify -format '%k' "$x11_session_dir/desktop.png") > 2)); }
+}
+wait_for 30 desktop_drawn || fail "the compositor drew no desktop"
+sleep 1
+shot desktop
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" 2>"$x11_session_dir/program.log" &
+pid=$!
+x11_session_pids=("$pid" "${x11_session_pids[@]}")
+question_window_shown() {
+    shot question-window && (($(pixels_changed desktop question-window) > window_pixels))
+}
+wait_for 30 question_window_shown || fail "the question window did not appear"
+sleep 1
+shot question-window
+# WIDTHxHEIGHT+X+Y of the question window with its title bar, as drawn.
+form1=$(changed_box desktop question-window)
+read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
+
+# Qt's title bar is 3 pixels of border around the window and 30 above it,
+# and has its buttons at its right end: minimise, maximise and close.
+title_bar_button() {
+    local frame=$1 button=$2 width x y
+    read -r width x y < <(sed 's/x[0-9]*+/ /; s/+/ /' <<<"$frame")
+    [ "$width" -gt 100 ] || return 1
+    case $button in
+    minimise) echo $((x + width - 63)) $((y + 15)) ;;
+    maximise) echo $((x + width - 40)) $((y + 15)) ;;
+    close) echo $((x + width - 17)) $((y + 15)) ;;
+    esac
+}
+click_on_screen() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+kwin_script() {
+    printf '%s\n' "$1" >"$x11_session_dir/script.js"
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$x11_session_dir/script.js" "quiz-$RANDOM" >/dev/null &&
+        gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
+}
+
+[ "$compositor" = kwin ] || [ "${form1%%x*}" = 469 ] || fail "the question window is drawn $form1, not 469 wide with Qt's title bar"
+case $compositor in
+weston)
+    # Weston maximises any window that asks, and ends the connection of one
+    # that then stays smaller; with no way to leave the button out of Qt's
+    # title bar, that click is not taken here.
+    ;;
+mutter)
+    click_on_screen $(title_bar_button "$form1" maximise)
+    ;;
+kwin)
+    kwin_script 'for (const window of workspace.clientList()) if (window.caption == "Тест") {
+        window.setMaximize(true, true); window.fullScreen = true; print("quiz: asked to fill the screen"); }'
+    wait_for 10 grep -q 'quiz: asked to fill the screen' "$x11_session_dir/compositor.log" ||
+        fail "kwin's script did not reach the question window"
+    ;;
+esac
+asked_to_maximise=
+[ "$compositor" = weston ] || asked_to_maximise=1
+sleep 2
+shot asked-to-maximise
+kill -0 "$pid" 2>/dev/null || fail "the program ended when the question window was asked to be maximised"
+(($(pixels_changed question-window asked-to-maximise) < window_pixels)) ||
+    fail "the question window did not stay as it was when asked to be maximised"
+
+answers=(4 2 1 3 1 4 2 1 4 1 3 1)
+for n in $(seq 1 12); do
+    choose_by_keys "$n" "${answers[$n - 1]}"
+    ((n == 12)) && sleep 0.5 && shot question-12
+    xdotool key Return
+done
+result_window_shown() {
+    shot result-window && (($(pixels_changed question-12 result-window) > window_pixels))
+}
+wait_for 30 result_window_shown || fail "the keys did not take the test to the result window"
+sleep 1
+shot result-window
+
+case $compositor in
+weston)
+    form2=$(changed_box question-12 result-window \
+        "$form1_x,$form1_y $((form1_x + ${form1%%x*})),$((form1_y + $(sed 's/.*x\([0-9]*\)+.*/\1/' <<<"$form1")))")
+    [ "${form2%%x*}" = 449 ] || fail "the result window is drawn $form2, not 449 wide with Qt's title bar"
+    click_on_screen $(title_bar_button "$form2" minimise)
+    ;;
+mutter)
+    xdotool key super+h
+    ;;
+kwin)
+    kwin_script 'for (const window of workspace.clientList()) if (window.caption == "Результат") window.minimized = true;'
+    ;;
+esac
+result_window_hidden() {
+    shot minimised && (($(pixels_changed result-window minimised) > window_pixels))
+}
+wait_for 10 result_window_hidden || fail "the result window was not minimised"
+sleep 1
+shot minimised
+# The list of the question window takes the keyboard, and Return brings the
+# result back.
+read -r list_x list_y < <(control_centre ListBox1)
+case $compositor in
+weston | mutter) click_on_screen $((form1_x + 3 + list_x)) $((form1_y + 30 + list_y)) ;;
+kwin) kwin_script 'for (const window of workspace.clientList()) if (window.caption == "Тест") workspace.activeClient = window;' ;;
+esac
+xdotool key Return
+result_window_back() {
+    shot shown-again && (($(pixels_changed minimised shown-again) > window_pixels))
+}
+wait_for 10 result_window_back || fail "Return did not bring the minimised result window back"
+
+case $compositor in
+weston | mutter) click_on_screen $(title_bar_button "$form1" close) ;;
+kwin) kwin_script 'for (const window of workspace.clientList()) if (window.caption == "Тест") window.closeWindow();' ;;
+esac
+wait_for 30 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS ($compositor): the keys took the test, the minimised result window came back with Return, closing ended the program${asked_to_maximise:+; asked to be maximised, the question window stayed as it was}"
