@@ -4,6 +4,8 @@
 #include "NormalStateOnly.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,13 +26,22 @@ bool NormalStateOnly::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// The window learns of the state the moment it is asked for, from its own
-// title bar as from the desktop, and asks back before it draws itself at
-// the new size: on Wayland both requests reach the desktop together, which
-// then sees one that changes nothing.
+// On X11 the window learns of the state once the window manager has put it
+// in it, and asks back. On Wayland the maximise button of the title bar that
+// Qt draws asks the desktop before the window learns of it, and a desktop
+// that obeys (weston) would end the connection of a window that then stays
+// smaller; the window asks for nothing back there, and is instead shown
+// anew, before the desktop can answer, which drops the request with the
+// window that made it.
 void NormalStateOnly::turnBack(Qt::WindowStates states)
 {
     const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (states & filling)
-        m_window.windowHandle()->setWindowStates(states & ~filling);
+    if (!(states & filling))
+        return;
+    m_window.windowHandle()->setWindowStates(states & ~filling);
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        QTimer::singleShot(0, &m_window, [this] {
+            m_window.hide();
+            m_window.show();
+        });
 }

@@ -79,6 +79,7 @@ window_pixels=15000
 desktop_drawn() {
     shot desktop && { [ "$compositor" = kwin ] || (($(identify -format '%k' "$x11_session_dir/desktop.png") > 2)); }
 }
+xdotool mousemove --sync 1279 1023
 wait_for 30 desktop_drawn || fail "the compositor drew no desktop"
 sleep 1
 shot desktop
@@ -107,8 +108,10 @@ title_bar_button() {
     close) echo $((x + width - 17)) $((y + 15)) ;;
     esac
 }
+# The pointer, which the compositor draws, waits in the lower right corner
+# between clicks, as in the desktop's screenshot, lighting no button.
 click_on_screen() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    xdotool mousemove --sync "$1" "$2" click 1 mousemove --sync 1279 1023
 }
 kwin_script() {
     printf '%s\n' "$1" >"$x11_session_dir/script.js"
@@ -119,12 +122,7 @@ kwin_script() {
 
 [ "$compositor" = kwin ] || [ "${form1%%x*}" = 469 ] || fail "the question window is drawn $form1, not 469 wide with Qt's title bar"
 case $compositor in
-weston)
-    # Weston maximises any window that asks, and ends the connection of one
-    # that then stays smaller; with no way to leave the button out of Qt's
-    # title bar, that click is not taken here.
-    ;;
-mutter)
+weston | mutter)
     click_on_screen $(title_bar_button "$form1" maximise)
     ;;
 kwin)
@@ -134,13 +132,15 @@ kwin)
         fail "kwin's script did not reach the question window"
     ;;
 esac
-asked_to_maximise=
-[ "$compositor" = weston ] || asked_to_maximise=1
 sleep 2
 shot asked-to-maximise
 kill -0 "$pid" 2>/dev/null || fail "the program ended when the question window was asked to be maximised"
-(($(pixels_changed question-window asked-to-maximise) < window_pixels)) ||
-    fail "the question window did not stay as it was when asked to be maximised"
+# It may be shown anew, where the compositor then puts it.
+asked=$(changed_box desktop asked-to-maximise)
+[ "${asked%%+*}" = "${form1%%+*}" ] ||
+    fail "the question window, asked to be maximised, is drawn $asked instead of ${form1%%+*}"
+form1=$asked
+read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
 
 answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
@@ -196,4 +196,4 @@ wait_for 30 bash -c "! kill -0 $pid" || fail "the program kept running after its
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS ($compositor): the keys took the test, the minimised result window came back with Return, closing ended the program${asked_to_maximise:+; asked to be maximised, the question window stayed as it was}"
+echo "PASS ($compositor): the keys took the test, the minimised result window came back with Return, closing ended the program; asked to be maximised, the question window stayed as it was"
