@@ -5,6 +5,7 @@
 #include "QuizWindows.h"
 
 #include <QScreen>
+#include <QWindow>
 #include <QTest>
 
 // Both windows open whole on the screen, at their designed places where the
@@ -18,6 +19,8 @@ private slots:
     void aFrameIsMovedAsLittleAsBringsItInside();
     void bothWindowsOpenWholeOnTheScreen();
     void theResultWindowComesBackWholeWhereTheUserLeftIt();
+    void aWindowAskedToFillTheScreenStaysAsItWas_data();
+    void aWindowAskedToFillTheScreenStaysAsItWas();
 
 private:
     static QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -88,6 +91,37 @@ void ScreenPlacementTest::theResultWindowComesBackWholeWhereTheUserLeftIt()
     form2().showResultWindow();
     QVERIFY(area.contains(form2().frameGeometry()));
     QCOMPARE(form2().frameGeometry().right(), area.right());
+}
+
+void ScreenPlacementTest::aWindowAskedToFillTheScreenStaysAsItWas_data()
+{
+    QTest::addColumn<bool>("resultWindow");
+    QTest::addColumn<Qt::WindowState>("state");
+
+    for (const bool resultWindow : {false, true}) {
+        const char *window = resultWindow ? "result window" : "question window";
+        QTest::addRow("%s maximised", window) << resultWindow << Qt::WindowMaximized;
+        QTest::addRow("%s full screen", window) << resultWindow << Qt::WindowFullScreen;
+    }
+}
+
+// As a desktop's shortcut or the maximise button of a title bar that Qt
+// draws itself asks it.
+void ScreenPlacementTest::aWindowAskedToFillTheScreenStaysAsItWas()
+{
+    QFETCH(bool, resultWindow);
+    QFETCH(Qt::WindowState, state);
+    if (resultWindow)
+        form2().showResultWindow();
+    QWidget &window = resultWindow ? static_cast<QWidget &>(form2()) : form1();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect before = window.geometry();
+
+    window.windowHandle()->setWindowStates(state);
+    QTest::qWait(50);
+    QCOMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(window.windowState() & ~Qt::WindowActive, Qt::WindowNoState);
+    QCOMPARE(window.geometry(), before);
 }
 
 QTEST_MAIN(ScreenPlacementTest)
