@@ -28,8 +28,11 @@ start_x11_session --no-window-manager || fail "no X11 session"
 socket=wayland-quiz
 case $compositor in
 weston)
-    weston --backend=x11-backend.so --use-pixman --width=1280 --height=1024 --socket=$socket --idle-time=0 \
-        >"$x11_session_dir/compositor.log" 2>&1 &
+    # No panel: its clock would change the screenshots, and its launcher
+    # would start a terminal at a stray click.
+    printf '[shell]\npanel-position=none\n' >"$x11_session_dir/weston.ini"
+    weston --config="$x11_session_dir/weston.ini" --backend=x11-backend.so --use-pixman --width=1280 --height=1024 \
+        --socket=$socket --idle-time=0 >"$x11_session_dir/compositor.log" 2>&1 &
     ;;
 mutter)
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 mutter --nested --wayland --no-x11 --wayland-display=$socket \
@@ -75,11 +78,26 @@ changed_box() {
 # checked or a button lit, a few thousand.
 window_pixels=15000
 
+# The pointer, which the compositor draws, waits in the lower right corner
+# between clicks, as in the desktop's screenshot, lighting no button. A
+# compositor takes a click where it last saw the pointer, so it is given a
+# moment to see it arrive.
+park_the_pointer() {
+    xdotool mousemove --sync 1278 1022 mousemove --sync 1279 1023
+    sleep 0.3
+}
+click_on_screen() {
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.3
+    xdotool click 1
+    park_the_pointer
+}
+
 # The desktop, once the compositor has drawn it; kwin's alone is black.
 desktop_drawn() {
     shot desktop && { [ "$compositor" = kwin ] || (($(identify -format '%k' "$x11_session_dir/desktop.png") > 2)); }
 }
-xdotool mousemove --sync 1279 1023
+park_the_pointer
 wait_for 30 desktop_drawn || fail "the compositor drew no desktop"
 sleep 1
 shot desktop
@@ -108,13 +126,10 @@ title_bar_button() {
     close) echo $((x + width - 17)) $((y + 15)) ;;
     esac
 }
-# The pointer, which the compositor draws, waits in the lower right corner
-# between clicks, as in the desktop's screenshot, lighting no button.
-click_on_screen() {
-    xdotool mousemove --sync "$1" "$2" click 1 mousemove --sync 1279 1023
-}
+# Kwin 5 lists its windows as clients, kwin 6 as windows.
 kwin_script() {
-    printf '%s\n' "$1" >"$x11_session_dir/script.js"
+    printf '%s\n' 'const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();' \
+        "$1" >"$x11_session_dir/script.js"
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
         --method org.kde.kwin.Scripting.loadScript "$x11_session_dir/script.js" "quiz-$RANDOM" >/dev/null &&
         gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
@@ -126,19 +141,22 @@ weston | mutter)
     click_on_screen $(title_bar_button "$form1" maximise)
     ;;
 kwin)
-    kwin_script 'for (const window of workspace.clientList()) if (window.caption == "Тест") {
+    kwin_script 'for (const window of windows) if (window.caption == "Тест") {
         window.setMaximize(true, true); window.fullScreen = true; print("quiz: asked to fill the screen"); }'
     wait_for 10 grep -q 'quiz: asked to fill the screen' "$x11_session_dir/compositor.log" ||
         fail "kwin's script did not reach the question window"
     ;;
 esac
-sleep 2
-shot asked-to-maximise
-kill -0 "$pid" 2>/dev/null || fail "the program ended when the question window was asked to be maximised"
 # It may be shown anew, where the compositor then puts it.
-asked=$(changed_box desktop asked-to-maximise)
-[ "${asked%%+*}" = "${form1%%+*}" ] ||
-    fail "the question window, asked to be maximised, is drawn $asked instead of ${form1%%+*}"
+drawn_at_its_size() {
+    shot asked-to-maximise && asked=$(changed_box desktop asked-to-maximise) && [ "${asked%%+*}" = "${form1%%+*}" ]
+}
+sleep 2
+wait_for 20 drawn_at_its_size
+kill -0 "$pid" 2>/dev/null || fail "the program ended when the question window was asked to be maximised"
+drawn_at_its_size || fail "the question window, asked to be maximised, is drawn $asked instead of ${form1%%+*}"
+# Weston puts a window shown anew at a place of its own choosing.
+[ "$compositor" != weston ] || [ "$asked" != "$form1" ] || fail "the click on maximise did not reach weston"
 form1=$asked
 read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
 
@@ -166,7 +184,7 @@ mutter)
     xdotool key super+h
     ;;
 kwin)
-    kwin_script 'for (const window of workspace.clientList()) if (window.caption == "Результат") window.minimized = true;'
+    kwin_script 'for (const window of windows) if (window.caption == "Результат") window.minimized = true;'
     ;;
 esac
 result_window_hidden() {
@@ -180,7 +198,7 @@ shot minimised
 read -r list_x list_y < <(control_centre ListBox1)
 case $compositor in
 weston | mutter) click_on_screen $((form1_x + 3 + list_x)) $((form1_y + 30 + list_y)) ;;
-kwin) kwin_script 'for (const window of workspace.clientList()) if (window.caption == "Тест") workspace.activeClient = window;' ;;
+kwin) kwin_script 'for (const window of windows) if (window.caption == "Тест") if ("activeWindow" in workspace) workspace.activeWindow = window; else workspace.activeClient = window;' ;;
 esac
 xdotool key Return
 result_window_back() {
@@ -190,7 +208,7 @@ wait_for 10 result_window_back || fail "Return did not bring the minimised resul
 
 case $compositor in
 weston | mutter) click_on_screen $(title_bar_button "$form1" close) ;;
-kwin) kwin_script 'for (const window of workspace.clientList()) if (window.caption == "Тест") window.closeWindow();' ;;
+kwin) kwin_script 'for (const window of windows) if (window.caption == "Тест") window.closeWindow();' ;;
 esac
 wait_for 30 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
 wait "$pid"

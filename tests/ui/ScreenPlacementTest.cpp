@@ -5,8 +5,8 @@
 #include "QuizWindows.h"
 
 #include <QScreen>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 // Both windows open whole on the screen, at their designed places where the
 // screen has room for them. The test runs on screens of several sizes.
