@@ -6,8 +6,8 @@
 # which runs as a window on a private Xvfb display so that xdotool can give
 # it a keyboard and a mouse. On the way the question window is asked to be
 # maximised: from the maximise button of the title bar that Qt draws where
-# the compositor draws none (weston, mutter), or by the compositor itself,
-# maximised and made to fill the screen (kwin, through its scripting). The
+# the compositor draws none (weston, mutter), or by the compositor itself
+# (kwin, through its scripting). The
 # program must go on, the window at its size; the test is then taken by keys,
 # the result window minimised (by its title bar's button, or by the
 # compositor's own shortcut) and brought back by Return in the question
@@ -142,8 +142,8 @@ weston | mutter)
     ;;
 kwin)
     kwin_script 'for (const window of windows) if (window.caption == "Тест") {
-        window.setMaximize(true, true); window.fullScreen = true; print("quiz: asked to fill the screen"); }'
-    wait_for 10 grep -q 'quiz: asked to fill the screen' "$x11_session_dir/compositor.log" ||
+        window.setMaximize(true, true); print("quiz: asked to maximise"); }'
+    wait_for 10 grep -q 'quiz: asked to maximise' "$x11_session_dir/compositor.log" ||
         fail "kwin's script did not reach the question window"
     ;;
 esac
