@@ -24,7 +24,9 @@ fail() {
     exit 1
 }
 
-start_x11_session --no-window-manager || fail "no X11 session"
+# The display is larger than the compositor's output, which sits in its top
+# left corner, so that the pointer can leave the output between clicks.
+X11_SCREEN=1400x1100 start_x11_session --no-window-manager || fail "no X11 session"
 socket=wayland-quiz
 case $compositor in
 weston)
@@ -61,7 +63,7 @@ output=$(output_window)
 wait_for 10 xdotool windowfocus --sync "$output" || fail "the compositor's output did not take the keyboard"
 
 shot() {
-    import -window root "$x11_session_dir/$1.png"
+    import -window "$output" "$x11_session_dir/$1.png"
     [ -n "${WAYLAND_SHOTS:-}" ] && mkdir -p "$WAYLAND_SHOTS" && cp "$x11_session_dir/$1.png" "$WAYLAND_SHOTS/$compositor-$1.png"
     return 0
 }
@@ -70,20 +72,25 @@ pixels_changed() {
     compare -metric AE -fuzz 10% "$x11_session_dir/$1.png" "$x11_session_dir/$2.png" null: 2>&1 |
         awk '{ printf "%d\n", $1 }'
 }
+# The largest patch of changed pixels: a window that came, which leaves out
+# the pointer and what changed in another window.
 changed_box() {
     convert "$x11_session_dir/$1.png" "$x11_session_dir/$2.png" -compose difference -composite \
-        -threshold 10% ${3:+-fill black -draw "rectangle $3"} -format '%@' info:
+        -colorspace Gray -threshold 10% \
+        -define connected-components:verbose=true -define connected-components:area-threshold=2000 \
+        -connected-components 8 null: |
+        awk '$NF ~ /\(255(,255,255)?\)/ && $4 > area { area = $4; box = $2 } END { print box }'
 }
 # A window shown or hidden changes tens of thousands of pixels; a question
 # checked or a button lit, a few thousand.
 window_pixels=15000
 
-# The pointer, which the compositor draws, waits in the lower right corner
-# between clicks, as in the desktop's screenshot, lighting no button. A
-# compositor takes a click where it last saw the pointer, so it is given a
-# moment to see it arrive.
+# The pointer waits outside the output between clicks, where the compositor
+# draws it nowhere and it lights no button; coming in, it tells the
+# compositor where it is. A compositor takes a click where it last saw the
+# pointer, so it is given a moment to see it arrive.
 park_the_pointer() {
-    xdotool mousemove --sync 1278 1022 mousemove --sync 1279 1023
+    xdotool mousemove --sync 1390 1090
     sleep 0.3
 }
 click_on_screen() {
@@ -175,8 +182,7 @@ shot result-window
 
 case $compositor in
 weston)
-    form2=$(changed_box question-12 result-window \
-        "$form1_x,$form1_y $((form1_x + ${form1%%x*})),$((form1_y + $(sed 's/.*x\([0-9]*\)+.*/\1/' <<<"$form1")))")
+    form2=$(changed_box question-12 result-window)
     [ "${form2%%x*}" = 449 ] || fail "the result window is drawn $form2, not 449 wide with Qt's title bar"
     click_on_screen $(title_bar_button "$form2" minimise)
     ;;
