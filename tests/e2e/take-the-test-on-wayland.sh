@@ -162,8 +162,12 @@ sleep 2
 wait_for 20 drawn_at_its_size
 kill -0 "$pid" 2>/dev/null || fail "the program ended when the question window was asked to be maximised"
 drawn_at_its_size || fail "the question window, asked to be maximised, is drawn $asked instead of ${form1%%+*}"
-# Weston puts a window shown anew at a place of its own choosing.
-[ "$compositor" != weston ] || [ "$asked" != "$form1" ] || fail "the click on maximise did not reach weston"
+# Shown anew, it opens where the compositor puts a new window: mutter in the
+# middle again, weston at a place of its own choosing.
+case $compositor in
+weston) [ "$asked" != "$form1" ] || fail "the question window, asked to be maximised, was not shown anew" ;;
+*) [ "$asked" = "$form1" ] || fail "the question window, asked to be maximised, moved from $form1 to $asked" ;;
+esac
 form1=$asked
 read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
 
