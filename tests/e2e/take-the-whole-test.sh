@@ -112,7 +112,6 @@ form2=$(window_titled "Результат" 30) || fail "the result window did no
 expect_icon "$form2" "the result window"
 sleep 0.3
 expect_whole_on_screen "$form2" "the result window" 447,207
-((window_manager)) && expect_to_stay_as_it_is "$form2" "the result window"
 
 # Closing the result window only hides it; Ok brings it back.
 if ((window_manager)); then
@@ -160,6 +159,11 @@ for bring_back in "click_ok $form1" "xdotool windowactivate --sync $form1 key Re
     wait_for 10 is_still "$form2" || fail "the result window kept moving"
     expect_whole_on_screen "$form2" "the result window, shown again after minimising," 447,207
 done
+
+# Last, for openbox's full-screen toggle can leave Qt with the frame's
+# margins of the full-screen window, so that the window, shown again later,
+# opens a frame's width away from where it was.
+expect_to_stay_as_it_is "$form2" "the result window"
 
 wmctrl -i -c "$form1"
 wait_for 30 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
