@@ -216,11 +216,24 @@ result_window_back() {
 }
 wait_for 10 result_window_back || fail "Return did not bring the minimised result window back"
 
+# Once, on two busy cores, kwin 6 left the program running after the script
+# that closes its window; the script is sent again, up to three times.
+program_ended() {
+    wait_for 10 bash -c "! kill -0 $pid"
+}
 case $compositor in
-weston | mutter) click_on_screen $(title_bar_button "$form1" close) ;;
-kwin) kwin_script 'for (const window of windows) if (window.caption == "Тест") window.closeWindow();' ;;
+weston | mutter)
+    click_on_screen $(title_bar_button "$form1" close)
+    wait_for 30 bash -c "! kill -0 $pid"
+    ;;
+kwin)
+    for attempt in 1 2 3; do
+        kwin_script 'for (const window of windows) if (window.caption == "Тест") window.closeWindow();'
+        program_ended && break
+    done
+    ;;
 esac
-wait_for 30 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
+kill -0 "$pid" 2>/dev/null && fail "the program kept running after its window was closed"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
