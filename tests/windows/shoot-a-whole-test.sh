@@ -36,10 +36,15 @@ click_variant "$form1" 1
 shoot "$form1" question-window-question-7
 click_ok "$form1"
 shoot "$form1" question-window-after-ok
-# The rest by keys: a digit chooses the variant and Return checks it.
+# The rest by keys: a digit chooses the variant and Return checks it, typed
+# through the X server into the window the click gave the keyboard. xdotool
+# sends the keys of a named window that no longer has the keyboard to that
+# window alone: the release of the Return that opened the result window
+# would miss the server, which would then repeat the Return until the result
+# window, once closed, came back.
 for n in $(seq 8 12); do
     click_question_button "$form1" "$n"
-    xdotool key --window "$form1" "${answers[$n - 1]}" Return
+    xdotool key "${answers[$n - 1]}" Return
 done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
 shoot "$form2" result-window
