@@ -3,8 +3,9 @@
 
 #include "NormalStateOnly.h"
 
+#include "OnWayland.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -39,7 +40,7 @@ void NormalStateOnly::turnBack(Qt::WindowStates states)
     if (!(states & filling))
         return;
     m_window.windowHandle()->setWindowStates(states & ~filling);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (onWayland())
         QTimer::singleShot(0, &m_window, [this] {
             m_window.hide();
             m_window.show();

@@ -7,12 +7,12 @@
 #include "Grade.h"
 #include "NormalStateOnly.h"
 #include "OnScreenPlacement.h"
+#include "OnWayland.h"
 #include "QuestionBank.h"
 #include "VerdictLine.h"
 #include "ui_Unit2.h"
 
 #include <QBackingStore>
-#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -74,8 +74,7 @@ void TForm2::showResultWindow()
     // on X11 where it was. A Wayland desktop has no request to bring it back,
     // and tells no window that it is minimised: there a window that is not
     // the active one may be, and is shown anew too.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    if (isMinimized() || (wayland && isVisible() && !isActiveWindow())) {
+    if (isMinimized() || (onWayland() && isVisible() && !isActiveWindow())) {
         hide();
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
