@@ -4,15 +4,15 @@
 # Takes the whole test on a Wayland desktop: the program on Qt's Wayland
 # platform under a real compositor (weston, GNOME's mutter or Plasma's kwin),
 # which runs as a window on a private Xvfb display so that xdotool can give
-# it a keyboard and a mouse. On the way the question window is asked to be
+# it a keyboard and a mouse. On the way each window is asked to be
 # maximised: from the maximise button of the title bar that Qt draws where
 # the compositor draws none (weston, mutter), or by the compositor itself
-# (kwin, through its scripting). The
-# program must go on, the window at its size; the test is then taken by keys,
-# the result window minimised (by its title bar's button, or by the
-# compositor's own shortcut) and brought back by Return in the question
-# window, and closing the question window must end the program with exit
-# code 0. Screenshots of each step are left in WAYLAND_SHOTS, if it is set.
+# (kwin, through its scripting). The program must go on, the window at its
+# size. The test is taken by keys, the result window minimised (by its title
+# bar's button, or by the compositor's own shortcut) and brought back by
+# Return in the question window, closed by Escape, and closing the question
+# window must end the program with exit code 0. Screenshots of each step are
+# left in WAYLAND_SHOTS, if it is set.
 # Usage: take-the-test-on-wayland.sh weston|mutter|kwin PROGRAM
 set -u
 compositor=$1 program=$2
@@ -142,33 +142,41 @@ kwin_script() {
         gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
 }
 
-[ "$compositor" = kwin ] || [ "${form1%%x*}" = 469 ] || fail "the question window is drawn $form1, not 469 wide with Qt's title bar"
-case $compositor in
-weston | mutter)
-    click_on_screen $(title_bar_button "$form1" maximise)
-    ;;
-kwin)
-    kwin_script 'for (const window of windows) if (window.caption == "Тест") {
-        window.setMaximize(true, true); print("quiz: asked to maximise"); }'
-    wait_for 10 grep -q 'quiz: asked to maximise' "$x11_session_dir/compositor.log" ||
-        fail "kwin's script did not reach the question window"
-    ;;
-esac
-# It may be shown anew, where the compositor then puts it.
-drawn_at_its_size() {
-    shot asked-to-maximise && asked=$(changed_box desktop asked-to-maximise) && [ "${asked%%+*}" = "${form1%%+*}" ]
+# Asks a window, drawn as BOX over the screenshot BASE that lacks it, to be
+# maximised: the program must go on, the window drawn at its size, as
+# asked_box, and shown anew under weston or else left where it was.
+ask_to_maximise() {
+    local name=$1 caption=$2 box=$3 base=$4
+    case $compositor in
+    weston | mutter)
+        click_on_screen $(title_bar_button "$box" maximise)
+        ;;
+    kwin)
+        kwin_script "for (const window of windows) if (window.caption == \"$caption\") {
+            window.setMaximize(true, true); print(\"quiz: asked to maximise \" + window.caption); }"
+        wait_for 10 grep -q "quiz: asked to maximise $caption" "$x11_session_dir/compositor.log" ||
+            fail "kwin's script did not reach the $name"
+        ;;
+    esac
+    drawn_at_its_size() {
+        shot asked-to-maximise && asked_box=$(changed_box "$base" asked-to-maximise) &&
+            [ "${asked_box%%+*}" = "${box%%+*}" ]
+    }
+    sleep 2
+    wait_for 20 drawn_at_its_size
+    kill -0 "$pid" 2>/dev/null || fail "the program ended when the $name was asked to be maximised"
+    drawn_at_its_size || fail "the $name, asked to be maximised, is drawn $asked_box instead of ${box%%+*}"
+    # Shown anew, it opens where the compositor then puts a new window:
+    # mutter in the middle again, weston at a place of its own choosing.
+    case $compositor in
+    weston) [ "$asked_box" != "$box" ] || fail "the $name, asked to be maximised, was not shown anew" ;;
+    *) [ "$asked_box" = "$box" ] || fail "the $name, asked to be maximised, moved from $box to $asked_box" ;;
+    esac
 }
-sleep 2
-wait_for 20 drawn_at_its_size
-kill -0 "$pid" 2>/dev/null || fail "the program ended when the question window was asked to be maximised"
-drawn_at_its_size || fail "the question window, asked to be maximised, is drawn $asked instead of ${form1%%+*}"
-# Shown anew, it opens where the compositor puts a new window: mutter in the
-# middle again, weston at a place of its own choosing.
-case $compositor in
-weston) [ "$asked" != "$form1" ] || fail "the question window, asked to be maximised, was not shown anew" ;;
-*) [ "$asked" = "$form1" ] || fail "the question window, asked to be maximised, moved from $form1 to $asked" ;;
-esac
-form1=$asked
+
+[ "$compositor" = kwin ] || [ "${form1%%x*}" = 469 ] || fail "the question window is drawn $form1, not 469 wide with Qt's title bar"
+ask_to_maximise "question window" "Тест" "$form1" desktop
+form1=$asked_box
 read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
 
 answers=(4 2 1 3 1 4 2 1 4 1 3 1)
@@ -184,10 +192,13 @@ wait_for 30 result_window_shown || fail "the keys did not take the test to the r
 sleep 1
 shot result-window
 
+form2=$(changed_box question-12 result-window)
+[ "$compositor" = kwin ] || [ "${form2%%x*}" = 449 ] || fail "the result window is drawn $form2, not 449 wide with Qt's title bar"
+ask_to_maximise "result window" "Результат" "$form2" question-12
+form2=$asked_box
+shot result-window
 case $compositor in
 weston)
-    form2=$(changed_box question-12 result-window)
-    [ "${form2%%x*}" = 449 ] || fail "the result window is drawn $form2, not 449 wide with Qt's title bar"
     click_on_screen $(title_bar_button "$form2" minimise)
     ;;
 mutter)
@@ -215,6 +226,15 @@ result_window_back() {
     shot shown-again && (($(pixels_changed minimised shown-again) > window_pixels))
 }
 wait_for 10 result_window_back || fail "Return did not bring the minimised result window back"
+sleep 1
+shot shown-again
+# Escape closes the result window, which has the keyboard again: shown anew,
+# it may have opened over the question window's title bar.
+xdotool key Escape
+result_window_closed() {
+    shot closed && (($(pixels_changed shown-again closed) > window_pixels))
+}
+wait_for 10 result_window_closed || fail "Escape did not close the result window"
 
 # Once, on two busy cores, kwin 6 left the program running after the script
 # that closes its window; the script is sent again, up to three times.
@@ -237,4 +257,4 @@ kill -0 "$pid" 2>/dev/null && fail "the program kept running after its window wa
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS ($compositor): the keys took the test, the minimised result window came back with Return, closing ended the program; asked to be maximised, the question window stayed as it was"
+echo "PASS ($compositor): the keys took the test, the minimised result window came back with Return, Escape closed it, closing ended the program; asked to be maximised, each window stayed at its size"
