@@ -6,8 +6,8 @@
 # which runs as a window on a private Xvfb display so that xdotool can give
 # it a keyboard and a mouse. On the way each window is asked to be
 # maximised: from the maximise button of the title bar that Qt draws where
-# the compositor draws none (weston, mutter), or by the compositor itself
-# (kwin, through its scripting). The program must go on, the window at its
+# the compositor draws none (weston, mutter), by mutter's shortcut, or by
+# the compositor itself (kwin, through its scripting). The program must go on, the window at its
 # size. The test is taken by keys, the result window minimised (by its title
 # bar's button, or by the compositor's own shortcut) and brought back by
 # Return in the question window, closed by Escape, and closing the question
@@ -143,15 +143,20 @@ kwin_script() {
 }
 
 # Asks a window, drawn as BOX over the screenshot BASE that lacks it, to be
-# maximised: the program must go on, the window drawn at its size, as
+# maximised: by its title bar's button, by the compositor's shortcut
+# (Super+Up, which goes to the window with the keyboard) or by a kwin
+# script. The program must go on, the window drawn at its size, as
 # asked_box, and shown anew under weston or else left where it was.
 ask_to_maximise() {
-    local name=$1 caption=$2 box=$3 base=$4
-    case $compositor in
-    weston | mutter)
+    local name=$1 caption=$2 box=$3 base=$4 by=$5
+    case $by in
+    title-bar)
         click_on_screen $(title_bar_button "$box" maximise)
         ;;
-    kwin)
+    shortcut)
+        xdotool key super+Up
+        ;;
+    script)
         kwin_script "for (const window of windows) if (window.caption == \"$caption\") {
             window.setMaximize(true, true); print(\"quiz: asked to maximise \" + window.caption); }"
         wait_for 10 grep -q "quiz: asked to maximise $caption" "$x11_session_dir/compositor.log" ||
@@ -175,7 +180,10 @@ ask_to_maximise() {
 }
 
 [ "$compositor" = kwin ] || [ "${form1%%x*}" = 469 ] || fail "the question window is drawn $form1, not 469 wide with Qt's title bar"
-ask_to_maximise "question window" "Тест" "$form1" desktop
+case $compositor in
+kwin) ask_to_maximise "question window" "Тест" "$form1" desktop script ;;
+*) ask_to_maximise "question window" "Тест" "$form1" desktop title-bar ;;
+esac
 form1=$asked_box
 read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
 
@@ -193,8 +201,17 @@ sleep 1
 shot result-window
 
 form2=$(changed_box question-12 result-window)
-[ "$compositor" = kwin ] || [ "${form2%%x*}" = 449 ] || fail "the result window is drawn $form2, not 449 wide with Qt's title bar"
-ask_to_maximise "result window" "Результат" "$form2" question-12
+# Mutter 48 opens the result window over the middle of the question window,
+# where its edges match what lies below and no screenshot shows where its
+# title bar ends; mutter's shortcut asks it instead.
+case $compositor in
+weston)
+    [ "${form2%%x*}" = 449 ] || fail "the result window is drawn $form2, not 449 wide with Qt's title bar"
+    ask_to_maximise "result window" "Результат" "$form2" question-12 title-bar
+    ;;
+mutter) ask_to_maximise "result window" "Результат" "$form2" question-12 shortcut ;;
+kwin) ask_to_maximise "result window" "Результат" "$form2" question-12 script ;;
+esac
 form2=$asked_box
 shot result-window
 case $compositor in
