@@ -62,20 +62,24 @@ wait_for 30 output_window || fail "the compositor's output did not appear"
 output=$(output_window)
 wait_for 10 xdotool windowfocus --sync "$output" || fail "the compositor's output did not take the keyboard"
 
+# Screenshots are kept in ImageMagick's own format, which takes no time to
+# write: packing mutter's grainy wallpaper into PNG took 3 s a shot on two
+# cores.
 shot() {
-    import -window "$output" "$x11_session_dir/$1.png"
-    [ -n "${WAYLAND_SHOTS:-}" ] && mkdir -p "$WAYLAND_SHOTS" && cp "$x11_session_dir/$1.png" "$WAYLAND_SHOTS/$compositor-$1.png"
+    import -window "$output" -depth 8 "$x11_session_dir/$1.miff"
+    [ -n "${WAYLAND_SHOTS:-}" ] && mkdir -p "$WAYLAND_SHOTS" &&
+        convert "$x11_session_dir/$1.miff" "$WAYLAND_SHOTS/$compositor-$1.png"
     return 0
 }
 # How many pixels differ between two screenshots, and the box around them.
 pixels_changed() {
-    compare -metric AE -fuzz 10% "$x11_session_dir/$1.png" "$x11_session_dir/$2.png" null: 2>&1 |
+    compare -metric AE -fuzz 10% "$x11_session_dir/$1.miff" "$x11_session_dir/$2.miff" null: 2>&1 |
         awk '{ printf "%d\n", $1 }'
 }
 # The largest patch of changed pixels: a window that came, which leaves out
 # the pointer and what changed in another window.
 changed_box() {
-    convert "$x11_session_dir/$1.png" "$x11_session_dir/$2.png" -compose difference -composite \
+    convert "$x11_session_dir/$1.miff" "$x11_session_dir/$2.miff" -compose difference -composite \
         -colorspace Gray -threshold 10% \
         -define connected-components:verbose=true -define connected-components:area-threshold=2000 \
         -connected-components 8 null: |
@@ -102,7 +106,7 @@ click_on_screen() {
 
 # The desktop, once the compositor has drawn it; kwin's alone is black.
 desktop_drawn() {
-    shot desktop && { [ "$compositor" = kwin ] || (($(identify -format '%k' "$x11_session_dir/desktop.png") > 2)); }
+    shot desktop && { [ "$compositor" = kwin ] || (($(identify -format '%k' "$x11_session_dir/desktop.miff") > 2)); }
 }
 park_the_pointer
 wait_for 30 desktop_drawn || fail "the compositor drew no desktop"
