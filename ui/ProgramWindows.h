@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "BringToFront.h"
 #include "KeyboardReturn.h"
 #include "UTest.h"
 #include "Unit2.h"
@@ -18,6 +19,15 @@ struct ProgramWindows {
     {
         Form2.prepareOnceShown(Form1);
         returnKeyboardOnHide(Form2, Form1);
+    }
+
+    // Where the user started the program again: the test that runs comes to
+    // the front, its result window, once shown, before the question window.
+    void bringToFront()
+    {
+        ::bringToFront(Form1);
+        if (Form2.isVisible())
+            ::bringToFront(Form2);
     }
 
     TForm2 Form2;

@@ -4,10 +4,10 @@
 #include "Unit2.h"
 
 #include "AfterFirstPaint.h"
+#include "BringToFront.h"
 #include "Grade.h"
 #include "NormalStateOnly.h"
 #include "OnScreenPlacement.h"
-#include "OnWayland.h"
 #include "QuestionBank.h"
 #include "VerdictLine.h"
 #include "ui_Unit2.h"
@@ -70,18 +70,8 @@ void TForm2::prepare()
 
 void TForm2::showResultWindow()
 {
-    // A window that the user minimised is shown anew, which brings it back
-    // on X11 where it was. A Wayland desktop has no request to bring it back,
-    // and tells no window that it is minimised: there a window that is not
-    // the active one may be, and is shown anew too.
-    if (isMinimized() || (onWayland() && isVisible() && !isActiveWindow())) {
-        hide();
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    }
-    show();
-    raise();
-    // Keyboard focus follows, so Escape closes it and a screen reader reads it.
-    activateWindow();
+    // With the keyboard, so that Escape closes it.
+    bringToFront(*this);
 }
 
 void TForm2::addResultRow(const std::string &row)

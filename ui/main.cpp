@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AfterFirstPaint.h"
+#include "OneTestPerSession.h"
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
 
@@ -48,12 +49,16 @@ int main(int argc, char *argv[])
 {
     toolkitMessageHandler = qInstallMessageHandler(endOnFatalStartError);
     QApplication application(argc, argv);
+    OneTestPerSession session;
+    if (!session.claim())
+        return EXIT_SUCCESS;
 
     // Lets Wayland desktops match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.pascalquiz.pascalquiz"));
     useProgramStyle();
 
     ProgramWindows windows;
+    QObject::connect(&session, &OneTestPerSession::anotherStart, &windows.Form1, [&windows] { windows.bringToFront(); });
     windows.Form1.show();
     // A window manager gives the new window the keyboard; in a session with
     // none, the window takes it, so the test can be taken by keys at once.

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the program again while it runs, in a real X11 window with a window
+# manager, as a student's second double click does: the second start ends at
+# once with exit code 0 and leaves one question window, brought back from
+# minimised, at the front with the keyboard; two starts at the same moment
+# make one test too. A test that was killed leaves no lock that stops the
+# next start, and the same user on another display takes a test of their own.
+# Usage: start-a-second-time.sh PROGRAM
+set -u
+source "$(dirname "$0")/../../scripts/x11-session.sh"
+program=$1
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_x11_session || fail "no X11 session"
+
+# The program's question windows on the display.
+question_windows() { xdotool search --onlyvisible --name '^Тест$' 2>/dev/null | wc -l; }
+one_test_at_the_front() {
+    [ "$(question_windows)" = 1 ] && [ "$(xdotool getactivewindow)" = "$(window_titled "Тест" 1)" ]
+}
+
+start_program "$program"
+form1=$(window_titled "Тест") || fail "the question window did not appear"
+
+xdotool windowminimize --sync "$form1"
+wait_for 10 bash -c "! xwininfo -id $form1 | grep -q IsViewable" || fail "the question window could not be minimised"
+QT_QPA_PLATFORM=xcb timeout 30 "$program"
+status=$?
+[ "$status" -eq 0 ] || fail "the second start ended with exit code $status"
+wait_for 10 is_viewable "$form1" || fail "the second start left the question window minimised"
+wait_for 10 one_test_at_the_front ||
+    fail "after a second start: $(question_windows) question windows, the active one $(xdotool getactivewindow)"
+kill -0 "$program_pid" || fail "the first test ended"
+echo "a second start brought the minimised question window to the front and ended with exit code 0"
+
+# A test killed as a crash ends it: the next start takes a test of its own,
+# and two starts at the same moment make one between them.
+kill -KILL "$program_pid"
+wait "$program_pid" 2>/dev/null
+wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Тест\$' | wc -l) = 0 ]"
+QT_QPA_PLATFORM=xcb "$program" &
+first=$!
+QT_QPA_PLATFORM=xcb "$program" &
+second=$!
+x11_session_pids=("$first" "$second" "${x11_session_pids[@]}")
+window_titled "Тест" >/dev/null || fail "after a killed test, no start showed a question window"
+wait_for 30 bash -c "! kill -0 $first 2>/dev/null || ! kill -0 $second 2>/dev/null" ||
+    fail "two starts at the same moment both kept running"
+if kill -0 "$first" 2>/dev/null; then wait "$second"; else wait "$first"; fi
+status=$?
+[ "$status" -eq 0 ] || fail "of two starts at the same moment, the one that ended had exit code $status"
+[ "$(question_windows)" = 1 ] || fail "two starts at the same moment showed $(question_windows) question windows"
+echo "after a killed test, two starts at the same moment made one test"
+
+# The same user on a second display, with the same runtime folder.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x11_session_dir/display-2" 2>/dev/null &
+x11_session_pids+=($!)
+wait_for 20 test -s "$x11_session_dir/display-2" || fail "no second display"
+DISPLAY=":$(cat "$x11_session_dir/display-2")" QT_QPA_PLATFORM=xcb "$program" &
+other=$!
+x11_session_pids=("$other" "${x11_session_pids[@]}")
+wait_for 30 env DISPLAY=":$(cat "$x11_session_dir/display-2")" xdotool search --onlyvisible --name '^Тест$' ||
+    fail "the same user on a second display got no test"
+kill -0 "$other" || fail "the test on the second display ended"
+echo "PASS: one test a display, brought to the front by a second start"

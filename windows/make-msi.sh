@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Windows Installer package of an installed program folder with
+# wixl: pascal-quiz.wxs for the program and its entries, and a fragment of
+# the folder's other files. Each version has a product code of its own,
+# derived from it, so that the package made again is the same package.
+# Usage: make-msi.sh FOLDER ICON VERSION OUTPUT
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+folder=$(realpath "$1") icon=$(realpath "$2") version=$3 output=$(realpath -m "$4")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# wixl finds the files it packs only by paths relative to where it runs.
+ln -s "$folder" "$work/program"
+ln -s "$icon" "$work/program.ico"
+(cd "$work" && find program/ -type f ! -path program/pascal-quiz.exe | LC_ALL=C sort |
+    wixl-heat --prefix program/ --component-group Files --var var.Source --directory-ref INSTALLDIR --win64) \
+    >"$work/files.wxs"
+product_code=$(/usr/bin/python3 -c 'import sys, uuid
+print(str(uuid.uuid5(uuid.NAMESPACE_DNS, "ru.pascalquiz.pascalquiz-" + sys.argv[1])).upper())' "$version")
+(cd "$work" && wixl --arch x64 -D Version="$version" -D ProductCode="$product_code" -D Win64=yes \
+    -D Source=program -D Icon=program.ico -o "$output" "$here/pascal-quiz.wxs" files.wxs)
+
+# wixl writes the tables in no code page, which holds no Russian letter, and
+# leaves out every text that has one. The package is given the Cyrillic code
+# page, in which Windows Installer shows them on any Windows, and the texts.
+text() { sed -n "s/^ *<?define $1 = \"\(.*\)\"?>$/\1/p" "$here/pascal-quiz.wxs"; }
+printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
+msibuild "$output" -i "$work/_ForceCodepage.idt" \
+    -q "UPDATE Property SET Value='$(text ProductName)' WHERE Property='ProductName'" \
+    -q "UPDATE Shortcut SET Name='$(text ProductName)' WHERE Shortcut='StartMenuEntry'" \
+    -q "UPDATE LaunchCondition SET Description='$(text OldWindows)' WHERE Condition='Installed OR WINDOWS_BUILD >= 10240'" \
+    -q "UPDATE LaunchCondition SET Description='$(text NewerInstalled)' WHERE Condition='NOT WIX_DOWNGRADE_DETECTED'"
