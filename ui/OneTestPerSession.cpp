@@ -35,7 +35,7 @@ QString displaySession()
     ProcessIdToSessionId(GetCurrentProcessId(), &session);
     return QString::number(session);
 #else
-    const QString platform = QGuiApplication::platformName();
+    QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
         return platform + qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     if (platform == QLatin1String("xcb"))

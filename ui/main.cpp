@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
     useProgramStyle();
 
     ProgramWindows windows;
-    QObject::connect(&session, &OneTestPerSession::anotherStart, &windows.Form1, [&windows] { windows.bringToFront(); });
+    QObject::connect(
+        &session, &OneTestPerSession::anotherStart, &windows.Form1, [&windows] { windows.bringToFront(); });
     windows.Form1.show();
     // A window manager gives the new window the keyboard; in a session with
     // none, the window takes it, so the test can be taken by keys at once.

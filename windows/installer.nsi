@@ -119,7 +119,7 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
             FileClose $0
             ${Break}
         ${EndIf}
-        ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Программа «${PRODUCT}» сейчас запущена. Закройте её и нажмите «Повтор»." /SD IDCANCEL IDRETRY`
+        ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Программа «${PRODUCT}» сейчас запущена. Закройте её и нажмите «Повторить»." /SD IDCANCEL IDRETRY`
             SetErrorLevel 32
             Quit
         ${EndIf}
@@ -228,10 +228,12 @@ Function un.onInit
         ${EndIf}
         SetShellVarContext all
     ${EndIf}
-    !insertmacro WaitForProgramClosed
 FunctionEnd
 
+; (The running program is looked for here rather than in un.onInit, whose
+; Quit ends the uninstaller with exit code 0 whatever the error level.)
 Section "Uninstall"
+    !insertmacro WaitForProgramClosed
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     !include "${UNINSTALL_FILES}"
     Delete "$INSTDIR\uninstall.exe"

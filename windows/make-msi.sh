@@ -34,3 +34,6 @@ msibuild "$output" -i "$work/_ForceCodepage.idt" \
     -q "UPDATE Shortcut SET Name='$(text ProductName)' WHERE Shortcut='StartMenuEntry'" \
     -q "UPDATE LaunchCondition SET Description='$(text OldWindows)' WHERE Condition='Installed OR WINDOWS_BUILD >= 10240'" \
     -q "UPDATE LaunchCondition SET Description='$(text NewerInstalled)' WHERE Condition='NOT WIX_DOWNGRADE_DETECTED'"
+# The older version is removed whole, which an empty list of its features to
+# remove means to Windows Installer and which wine's needs said.
+msibuild "$output" -q "UPDATE Upgrade SET Remove='ALL' WHERE ActionProperty='WIX_UPGRADE_DETECTED'"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Compares the windows of the Windows build, shot by shoot-a-whole-test.sh
+# under wine (install-and-uninstall.sh does), with the Linux build's taking
+# the same test in a session like it: the same size, and pixel for pixel but
+# for what text rasterisation changes, which leaves a wrong verdict, grade or
+# control to show.
+# Usage: compare-with-linux.sh SCREENSHOT-DIR LINUX-PROGRAM
+# SCREENSHOT-DIR holds windows-STATE.png; the Linux build's linux-STATE.png
+# and the differences are left beside them.
+set -u
+here=$(dirname "$0")
+source "$here/../../scripts/x11-session.sh"
+shots=$(realpath "$1")
+linux_program=$(realpath "$2")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+bash "$here/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
+    fail "the Linux build took no whole test or ended with an error"
+
+# The same picture but for text: each window as large as on Linux, and once
+# both are blurred by a pixel and a half, which evens out how the glyphs'
+# edges are drawn, hardly a pixel apart. A verdict line, a grade or a control
+# other than on Linux leaves hundreds apart.
+for state in question-window-start question-window-question-7 question-window-after-ok result-window; do
+    linux="$shots/linux-$state.png" windows="$shots/windows-$state.png"
+    [ -f "$windows" ] || fail "no screenshot $windows"
+    [ "$(identify -format '%wx%h' "$linux")" = "$(identify -format '%wx%h' "$windows")" ] ||
+        fail "$state: $(identify -format '%wx%h' "$windows") under wine, $(identify -format '%wx%h' "$linux") on Linux"
+    convert "$linux" -blur 0x1.5 "$x11_session_dir/linux.png"
+    convert "$windows" -blur 0x1.5 "$x11_session_dir/windows.png"
+    differing=$(compare -metric AE -fuzz 30% "$x11_session_dir/linux.png" "$x11_session_dir/windows.png" \
+        "$shots/difference-$state.png" 2>&1)
+    echo "$state: $differing pixels apart"
+    ((differing <= 60)) || fail "$state under wine differs from Linux in $differing pixels: see $shots"
+done
+echo "PASS: the Windows build's windows look as the Linux build's"

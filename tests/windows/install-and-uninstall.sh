@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows packages as a school's administrator deploys them, silently,
+# under wine in a private X11 session with a window manager, in one of three
+# modes: the installer for the user who runs it (current-user), the
+# installer for every user of the computer (all-users), or the MSI
+# (msi). Installs the older package, upgrades it with the newer, and finds
+# the program, its Start-menu entry and its one entry among the installed
+# programs, with the newer version. With the program running, a second
+# start brings it to the front and ends with exit code 0, and the installer
+# and the uninstaller refuse to touch it. Then takes a whole test in the
+# installed program (shoot-a-whole-test.sh, whose screenshots go to
+# SHOTS-PREFIX), uninstalls silently, and expects the computer's files and
+# registry to hold nothing of the program's, listing what it looked at.
+# Usage: install-and-uninstall.sh MODE VERSION PACKAGE OLDER-PACKAGE SHOTS-PREFIX
+# where VERSION is the package's.
+set -u
+here=$(dirname "$0")
+source "$here/../../scripts/x11-session.sh"
+source "$here/wine-prefix.sh"
+
+mode=$1 expected_version=$2 package=$(realpath "$3") older=$(realpath "$4") shots=$5
+mkdir -p "$(dirname "$shots")"
+
+fail() {
+    echo "FAIL ($mode): $*" >&2
+    exit 1
+}
+
+X11_SCREEN=1280x1024 start_x11_session || fail "no X11 session"
+export WINEPREFIX="$x11_session_dir/wine" WINEDEBUG=-all
+make_wine_prefix || fail "wine could not make its prefix"
+drive=$WINEPREFIX/drive_c
+user_folder=$drive/users/$(id -un)
+uninstall=Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall
+
+case $mode in
+current-user)
+    folder="$user_folder/AppData/Local/Programs/Pascal Quiz"
+    start_menu="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+    key="HKCU\\$uninstall\\ru.pascalquiz.pascalquiz"
+    install() { wine "$1" /S /CurrentUser; }
+    ;;
+all-users)
+    folder="$drive/Program Files/Pascal Quiz"
+    start_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    key="HKLM\\$uninstall\\ru.pascalquiz.pascalquiz"
+    install() { wine "$1" /S /AllUsers; }
+    ;;
+msi)
+    folder="$drive/Program Files/Pascal Quiz"
+    # Windows Installer puts a package for all users in the common Start
+    # menu; wine's puts it in the user's.
+    start_menu="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+    product_code=$(msiinfo export "$package" Property | sed -n 's/^ProductCode\t//p' | tr -d '\r')
+    key="HKLM\\$uninstall\\$product_code"
+    install() { wine msiexec /i "$1" /qn; }
+    ;;
+*)
+    fail "unknown mode"
+    ;;
+esac
+
+# What the computer holds: every file and folder of its disk but Windows'
+# own and the temporary folders, and every registry key of the machine's
+# and the user's.
+computer_files() { (cd "$drive" && find . -path ./windows -prune -o -print | grep -v -e '/Temp/' -e '/Temp$' | sort); }
+registry_keys() {
+    wineserver --wait
+    cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | grep '^\[' | sed 's/\] [0-9]*$/]/' | sort
+}
+registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | awk -v name="$1" '$1 == name { print $NF }' | tr -d '\r'; }
+# How many entries of the lists of installed programs, the machine's and the
+# user's, name the program, as wine's registry files write the name: with
+# escapes.
+uninstall_entries() {
+    wineserver --wait
+    /usr/bin/python3 - "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" <<'EOF'
+import re, sys
+entries = 0
+for path in sys.argv[1:]:
+    for key in open(path).read().split("\n["):
+        name = re.search(r'^"DisplayName"="(.*)"$', key, re.M)
+        if key.startswith(r"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") and name:
+            entries += re.sub(r"\\x([0-9a-f]{1,4})", lambda code: chr(int(code.group(1), 16)), name.group(1)) == "Тест по Паскалю"
+print(entries)
+EOF
+}
+files_before=$(computer_files)
+keys_before=$(registry_keys)
+
+install "$older" || fail "the older package did not install: exit code $?"
+wineserver --wait
+install "$package" || fail "the upgrade did not install: exit code $?"
+wineserver --wait
+version=$(registry_value DisplayVersion)
+echo "installed $(basename "$older"), then $(basename "$package"): version $version"
+[ -f "$folder/pascal-quiz.exe" ] || fail "no pascal-quiz.exe in $folder"
+[ -f "$start_menu/Тест по Паскалю.lnk" ] || fail "no Start-menu entry in $start_menu"
+[ "$version" = "$expected_version" ] || fail "the installed programs list version $version, not $expected_version"
+entries=$(uninstall_entries)
+[ "$entries" = 1 ] || fail "the installed programs list the program $entries times after the upgrade"
+
+# The running program: a second start and the packages meet it.
+start_program wine "$folder/pascal-quiz.exe"
+form1=$(window_titled "Тест") || fail "the installed program showed no question window"
+wine "$folder/pascal-quiz.exe"
+status=$?
+[ "$status" -eq 0 ] || fail "a second start ended with exit code $status"
+[ "$(xdotool search --onlyvisible --name '^Тест$' | wc -l)" = 1 ] || fail "a second start opened a second test"
+if [ "$mode" != msi ]; then
+    install "$package"
+    status=$?
+    [ "$status" -eq 32 ] || fail "the installer, with the program running, ended with exit code $status"
+    # _?= runs the uninstaller where it is, and waits for it, as it does not
+    # when it copies itself out to remove its folder. It takes the folder
+    # unquoted, as the rest of the command line, which wine would quote: a
+    # batch file hands it over as it stands.
+    printf '@"%s\\uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' \
+        "$(winepath -w "$folder")" "$(winepath -w "$folder")" >"$x11_session_dir/uninstall.bat"
+    wine cmd /c "$(winepath -w "$x11_session_dir/uninstall.bat")"
+    status=$?
+    [ "$status" -eq 32 ] || fail "the uninstaller, with the program running, ended with exit code $status"
+    [ -f "$folder/pascal-quiz.exe" ] || fail "the packages removed the running program"
+    echo "with the program running, the installer and the uninstaller ended with exit code 32"
+fi
+wmctrl -i -c "$form1"
+wait_for 30 bash -c "! kill -0 $program_pid" || fail "the program kept running after its window was closed"
+echo "a second start of the running program ended with exit code 0 and left one question window"
+
+wineserver --wait
+bash "$here/shoot-a-whole-test.sh" "$shots" wine "$folder/pascal-quiz.exe"
+status=$?
+[ "$status" -eq 0 ] || fail "the installed program took no whole test or ended with exit code $status"
+wineserver --wait
+
+if [ "$mode" = msi ]; then
+    wine msiexec /x "$package" /qn || fail "the MSI did not uninstall: exit code $?"
+else
+    wine "$folder/uninstall.exe" /S || fail "the uninstaller ended with exit code $?"
+fi
+wineserver --wait
+wait_for 30 test ! -e "$folder" || fail "the uninstall left $(find "$folder" | head -n 5)"
+
+# Left alone: the folders that Windows keeps for every program, which a new
+# wine prefix lacks until a program is installed in them.
+leftover_files=$(comm -13 <(echo "$files_before") <(computer_files) |
+    grep -v -x -e './users/[^/]*/AppData/Local/Programs' -e './ProgramData/Microsoft/Windows/Start Menu/Programs')
+[ -z "$leftover_files" ] || fail "the uninstall left files behind: $leftover_files"
+# Left alone too: the list of installed programs itself, and the keys in
+# which Windows Installer files its records of every package, which it keeps
+# once made; a key of the program's own is named by a code, not a word.
+leftover_keys=$(comm -13 <(echo "$keys_before") <(registry_keys) |
+    grep -v -x -F -e "[${uninstall//\\/\\\\}]" |
+    grep -v -x -E '\[Software\\\\(Classes|Microsoft\\\\Windows\\\\CurrentVersion)\\\\Installer(\\\\([A-Za-z]+|S-1-5-18))*\]')
+[ -z "$leftover_keys" ] || fail "the uninstall left registry keys behind: $leftover_keys"
+echo "looked at: $(echo "$files_before" | wc -l) files and folders of the disk but C:\\windows and the temporary" \
+    "folders, and $(echo "$keys_before" | wc -l) registry keys of HKLM and HKCU, before and after"
+echo "PASS ($mode): installed, upgraded, took the test, uninstalled without a trace"
