@@ -70,10 +70,19 @@ start_x11_session() {
 
     [ "${1:-}" = "--no-window-manager" ] && return 0
     x11_session_window_manager=1
-    # The window manager is what closes a window the way a user does.
-    openbox --sm-disable >"$x11_session_dir/openbox.log" 2>&1 &
+    # The window manager is what closes a window the way a user does:
+    # X11_WINDOW_MANAGER, openbox unless set, with no compositing, which
+    # Xvfb would only slow.
+    local manager=${X11_WINDOW_MANAGER:-openbox} command
+    case $manager in
+    openbox) command=(openbox --sm-disable) ;;
+    xfwm4) command=(xfwm4 --compositor=off --sm-client-disable) ;;
+    marco | metacity) command=("$manager" --no-composite --sm-disable) ;;
+    *) echo "unknown window manager $manager" >&2; return 1 ;;
+    esac
+    "${command[@]}" >"$x11_session_dir/window-manager.log" 2>&1 &
     x11_session_pids+=($!)
-    wait_for 20 wmctrl -m || { cat "$x11_session_dir/openbox.log" >&2; return 1; }
+    wait_for 20 wmctrl -m || { cat "$x11_session_dir/window-manager.log" >&2; return 1; }
 }
 
 # Starts a command (the program, or valgrind running it) on the session's

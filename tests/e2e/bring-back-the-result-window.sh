@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the whole test by clicks in a real X11 window under the window
+# manager X11_WINDOW_MANAGER (see scripts/x11-session.sh), then puts the
+# result window out of sight in each way a desktop has, by the requests its
+# title bar, window menu and pager send: rolled up, moved to another
+# workspace, minimised and closed. After each, Ok and then Return must bring
+# it back into view: mapped, neither rolled up nor hidden, on the workspace
+# in view, in front with the keyboard, its frame where it was, and neither
+# window marked as needing attention.
+# Usage: bring-back-the-result-window.sh PROGRAM
+set -u
+source "$(dirname "$0")/../../scripts/x11-session.sh"
+program=$1
+manager=${X11_WINDOW_MANAGER:-openbox}
+
+fail() {
+    echo "FAIL ($manager): $*" >&2
+    exit 1
+}
+
+start_x11_session || fail "no X11 session"
+wmctrl -n 2
+
+start_program "$program"
+form1=$(window_titled "Тест") || fail "the question window did not appear"
+answers=(4 2 1 3 1 4 2 1 4 1 3 1)
+for n in $(seq 1 12); do
+    answer_question "$form1" "$n" "${answers[$n - 1]}"
+done
+form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
+wait_for 10 is_viewable "$form2"
+# Its place once the window manager has framed it.
+sleep 0.5
+place=$(frame_of "$form2")
+
+property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'; }
+urgent() { xprop -id "$1" WM_HINTS | grep -q -i urgen || property "$1" _NET_WM_STATE | grep -q DEMANDS_ATTENTION; }
+in_view() {
+    is_viewable "$form2" &&
+        ! property "$form2" _NET_WM_STATE | grep -q -E 'SHADED|HIDDEN' &&
+        [ "$(property "$form2" _NET_WM_DESKTOP)" = "$(xprop -root _NET_CURRENT_DESKTOP | sed 's/.*= //')" ] &&
+        [ "$(xdotool getactivewindow)" = "$form2" ]
+}
+# A rolled-up window may stay mapped, behind its title bar.
+out_of_sight() { ! is_viewable "$form2" || property "$form2" _NET_WM_STATE | grep -q SHADED; }
+describe() {
+    echo "map: $(xwininfo -id "$form2" | sed -n 's/.*Map State: //p'), state: $(property "$form2" _NET_WM_STATE)," \
+        "workspace $(property "$form2" _NET_WM_DESKTOP) of $(xprop -root _NET_CURRENT_DESKTOP | sed 's/.*= //'), frame $(frame_of "$form2")"
+}
+
+# Each way's request names the result window as it is when it is sent.
+for way in 'roll up|wmctrl -i -r $form2 -b add,shaded' 'move to workspace 2|wmctrl -i -r $form2 -t 1' \
+           'minimise|xdotool windowminimize $form2' 'close|wmctrl -i -c $form2'; do
+    IFS='|' read -r name hide <<<"$way"
+    for bring_back in "click_ok $form1" "xdotool windowactivate --sync $form1 key Return"; do
+        eval "$hide"
+        wait_for 10 out_of_sight || fail "$name: the result window stayed in view ($(describe))"
+        $bring_back
+        # A closed window comes back as a new native window.
+        form2=$(window_titled "Результат" 10) || fail "$name, then ${bring_back%% *}: no result window"
+        wait_for 10 in_view || fail "$name, then ${bring_back%% *}: the result window is out of view ($(describe))"
+        wait_for 5 test "$(frame_of "$form2")" = "$place" ||
+            fail "$name, then ${bring_back%% *}: the result window moved from $place to $(frame_of "$form2")"
+        for window in "$form1" "$form2"; do
+            urgent "$window" && fail "$name, then ${bring_back%% *}: window $window is marked as needing attention"
+        done
+        echo "$name, then ${bring_back%% *}: back in view, in front, at $place"
+    done
+done
+
+wmctrl -i -c "$form1"
+wait_for 30 bash -c "! kill -0 $program_pid" || fail "the program kept running after its window was closed"
+wait "$program_pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS ($manager): Ok and Return brought the result window back from every way out of sight"
