@@ -4,7 +4,7 @@
 # Starts the program again while it runs, in a real X11 window with a window
 # manager, as a student's second double click does: the second start ends at
 # once with exit code 0 and leaves one question window, brought back from
-# minimised, at the front with the keyboard; two starts at the same moment
+# minimised, rolled up or another workspace, at the front with the keyboard; two starts at the same moment
 # make one test too. A test that was killed leaves no lock that stops the
 # next start, and the same user on another display takes a test of their own.
 # Usage: start-a-second-time.sh PROGRAM
@@ -38,6 +38,23 @@ wait_for 10 one_test_at_the_front ||
     fail "after a second start: $(question_windows) question windows, the active one $(xdotool getactivewindow)"
 kill -0 "$program_pid" || fail "the first test ended"
 echo "a second start brought the minimised question window to the front and ended with exit code 0"
+
+# Rolled up, or on another workspace, it comes back into view the same way.
+wmctrl -n 2
+property() { xprop -id "$form1" "$1" | sed -n 's/^[^=]*= //p'; }
+in_view() {
+    ! property _NET_WM_STATE | grep -q -E 'SHADED|HIDDEN' && is_viewable "$form1" &&
+        [ "$(property _NET_WM_DESKTOP)" = "$(xprop -root _NET_CURRENT_DESKTOP | sed 's/.*= //')" ]
+}
+for hide in "wmctrl -i -r $form1 -b add,shaded" "wmctrl -i -r $form1 -t 1"; do
+    $hide
+    wait_for 10 bash -c "! xwininfo -id $form1 | grep -q IsViewable || xprop -id $form1 _NET_WM_STATE | grep -q SHADED" ||
+        fail "$hide left the question window in view"
+    QT_QPA_PLATFORM=xcb timeout 30 "$program" || fail "the second start after $hide ended with exit code $?"
+    wait_for 10 in_view || fail "after $hide, a second start left the question window out of view"
+    wait_for 10 one_test_at_the_front || fail "after $hide, a second start left the question window behind"
+done
+echo "a second start brought the question window back from rolled up and from another workspace"
 
 # A test killed as a crash ends it: the next start takes a test of its own,
 # and two starts at the same moment make one between them.
