@@ -44,10 +44,8 @@ public:
     // A window that the user rolled up shows only its title bar.
     bool isRolledUp() const
     {
-        for (xcb_atom_t state : values(m_window, m_state, XCB_ATOM_ATOM))
-            if (state == m_shaded)
-                return true;
-        return false;
+        const std::vector<xcb_atom_t> states = values(m_window, m_state, XCB_ATOM_ATOM);
+        return std::ranges::find(states, m_shaded) != states.end();
     }
 
     void unrollUp() const { ask(m_state, {0 /* remove */, m_shaded, 0, 1 /* by an application */, 0}); }
@@ -64,7 +62,10 @@ public:
         return current[0];
     }
 
-    void moveToWorkspace(std::uint32_t workspace) const { ask(m_desktop, {workspace, 1 /* by an application */, 0, 0, 0}); }
+    void moveToWorkspace(std::uint32_t workspace) const
+    {
+        ask(m_desktop, {workspace, 1 /* by an application */, 0, 0, 0});
+    }
 
 private:
     xcb_atom_t atom(const char *name) const
@@ -95,7 +96,9 @@ private:
         event.window = m_window;
         event.type = type;
         std::copy(data.begin(), data.end(), event.data.data32);
-        xcb_send_event(m_connection, false, m_root,
+        xcb_send_event(m_connection,
+                       false,
+                       m_root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&event));
         xcb_flush(m_connection);
@@ -116,10 +119,12 @@ private:
 // workspace in view, as a pager asks. It stays where it was on the screen.
 void bringIntoView(QWidget &window)
 {
+    // Qt's offscreen platform answers to X11 too, with no connection.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.isVisible())
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.isVisible())
         return;
-    const WindowManagerState state(x11->connection(), xcb_window_t(window.winId()));
+    const WindowManagerState state(connection, xcb_window_t(window.winId()));
     if (state.isRolledUp())
         state.unrollUp();
     if (const auto workspace = state.workspaceToMoveTo())
@@ -128,7 +133,9 @@ void bringIntoView(QWidget &window)
 
 #else
 
-void bringIntoView(QWidget &) { }
+void bringIntoView(QWidget &)
+{
+}
 
 #endif
 
