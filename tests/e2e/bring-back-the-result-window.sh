@@ -43,6 +43,14 @@ in_view() {
         [ "$(property "$form2" _NET_WM_DESKTOP)" = "$(xprop -root _NET_CURRENT_DESKTOP | sed 's/.*= //')" ] &&
         [ "$(xdotool getactivewindow)" = "$form2" ]
 }
+# Return, typed once the question window has the keyboard: a window manager
+# may take a moment to hand it over from the result window, which keeps it
+# when rolled up.
+press_return_in() {
+    xdotool windowactivate --sync "$1"
+    wait_for 10 test "$(xdotool getactivewindow)" = "$1" || fail "the question window did not take the keyboard"
+    xdotool key Return
+}
 # A rolled-up window may stay mapped, behind its title bar.
 out_of_sight() { ! is_viewable "$form2" || property "$form2" _NET_WM_STATE | grep -q SHADED; }
 describe() {
@@ -54,7 +62,7 @@ describe() {
 for way in 'roll up|wmctrl -i -r $form2 -b add,shaded' 'move to workspace 2|wmctrl -i -r $form2 -t 1' \
            'minimise|xdotool windowminimize $form2' 'close|wmctrl -i -c $form2'; do
     IFS='|' read -r name hide <<<"$way"
-    for bring_back in "click_ok $form1" "xdotool windowactivate --sync $form1 key Return"; do
+    for bring_back in "click_ok $form1" "press_return_in $form1"; do
         eval "$hide"
         wait_for 10 out_of_sight || fail "$name: the result window stayed in view ($(describe))"
         $bring_back
