@@ -30,9 +30,12 @@ for n in $(seq 1 12); do
     answer_question "$form1" "$n" "${answers[$n - 1]}"
 done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
-wait_for 10 is_viewable "$form2"
-# Its place once the window manager has framed it.
-sleep 0.5
+# Its place once the window manager has framed it and it stays there.
+frame_is_still() {
+    local before
+    before=$(frame_of "$form2") && sleep 0.2 && [ "$(frame_of "$form2")" = "$before" ]
+}
+wait_for 10 is_viewable "$form2" && wait_for 10 frame_is_still || fail "the result window was not framed"
 place=$(frame_of "$form2")
 
 property() { xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'; }

@@ -96,8 +96,8 @@ void PaintingTest::cleanup()
 }
 
 // Fresh windows, in the style's palette or in other colours when in the
-// back, a moment after the question window's first paint, as a user's first
-// click comes.
+// back, once the result window has been made ready after the question
+// window's first paint, as it is by a user's first click.
 void PaintingTest::startWith(bool otherInactiveColours)
 {
     windows.reset();
@@ -109,7 +109,8 @@ void PaintingTest::startWith(bool otherInactiveColours)
     m_other->resize(100, 100);
     form1().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form1()));
-    QTest::qWait(300);
+    // Making it ready ends with its native window.
+    QTRY_VERIFY(form2().windowHandle());
 }
 
 // One step: "q3" a click on question button 3, "v2" on variant 2, "ok" on
