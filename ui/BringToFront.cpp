@@ -34,28 +34,25 @@ public:
         : m_connection(connection)
         , m_window(window)
         , m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
-        , m_state(atom("_NET_WM_STATE"))
-        , m_shaded(atom("_NET_WM_STATE_SHADED"))
-        , m_desktop(atom("_NET_WM_DESKTOP"))
-        , m_currentDesktop(atom("_NET_CURRENT_DESKTOP"))
+        , m_atoms(atoms(connection))
     {
     }
 
     // A window that the user rolled up shows only its title bar.
-    bool isRolledUp() const
-    {
-        const std::vector<xcb_atom_t> states = values(m_window, m_state, XCB_ATOM_ATOM);
-        return std::ranges::find(states, m_shaded) != states.end();
-    }
+    bool isRolledUp() const { return hasState(m_atoms.shaded); }
 
-    void unrollUp() const { ask(m_state, {0 /* remove */, m_shaded, 0, 1 /* by an application */, 0}); }
+    // Minimised, which the window manager may say before Qt has heard of it,
+    // as when a key comes at once after the request.
+    bool isMinimised() const { return hasState(m_atoms.hidden); }
+
+    void unrollUp() const { ask(m_atoms.state, {0 /* remove */, m_atoms.shaded, 0, 1 /* by an application */, 0}); }
 
     // The workspace in view, where the window is not, if the user moved it
     // to another; a window on every workspace is on the one in view too.
     std::optional<std::uint32_t> workspaceToMoveTo() const
     {
-        const std::vector<std::uint32_t> current = values(m_root, m_currentDesktop, XCB_ATOM_CARDINAL);
-        const std::vector<std::uint32_t> own = values(m_window, m_desktop, XCB_ATOM_CARDINAL);
+        const std::vector<std::uint32_t> current = values(m_root, m_atoms.currentDesktop, XCB_ATOM_CARDINAL);
+        const std::vector<std::uint32_t> own = values(m_window, m_atoms.desktop, XCB_ATOM_CARDINAL);
         constexpr std::uint32_t everyWorkspace = 0xFFFFFFFF;
         if (current.empty() || own.empty() || own[0] == current[0] || own[0] == everyWorkspace)
             return std::nullopt;
@@ -64,16 +61,47 @@ public:
 
     void moveToWorkspace(std::uint32_t workspace) const
     {
-        ask(m_desktop, {workspace, 1 /* by an application */, 0, 0, 0});
+        ask(m_atoms.desktop, {workspace, 1 /* by an application */, 0, 0, 0});
     }
 
 private:
-    xcb_atom_t atom(const char *name) const
+    bool hasState(xcb_atom_t state) const
     {
-        const auto cookie = xcb_intern_atom(m_connection, true, std::uint16_t(std::strlen(name)), name);
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        const std::vector<xcb_atom_t> states = values(m_window, m_atoms.state, XCB_ATOM_ATOM);
+        return std::ranges::find(states, state) != states.end();
+    }
+
+    struct Atoms {
+        xcb_atom_t state;
+        xcb_atom_t shaded;
+        xcb_atom_t hidden;
+        xcb_atom_t desktop;
+        xcb_atom_t currentDesktop;
+    };
+
+    // The names' atoms, asked for together and kept: an atom stands for its
+    // name for as long as the display runs.
+    static const Atoms &atoms(xcb_connection_t *connection)
+    {
+        static const Atoms atoms = [connection] {
+            std::array<xcb_intern_atom_cookie_t, 5> cookies{};
+            const std::array names{"_NET_WM_STATE",
+                                   "_NET_WM_STATE_SHADED",
+                                   "_NET_WM_STATE_HIDDEN",
+                                   "_NET_WM_DESKTOP",
+                                   "_NET_CURRENT_DESKTOP"};
+            for (std::size_t i = 0; i < names.size(); ++i)
+                cookies.at(i)
+                    = xcb_intern_atom(connection, false, std::uint16_t(std::strlen(names.at(i))), names.at(i));
+            std::array<xcb_atom_t, 5> replies{};
+            for (std::size_t i = 0; i < cookies.size(); ++i) {
+                const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                    xcb_intern_atom_reply(connection, cookies.at(i), nullptr), &std::free);
+                replies.at(i) = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            }
+            return Atoms{replies[0], replies[1], replies[2], replies[3], replies[4]};
+        }();
+        return atoms;
     }
 
     std::vector<std::uint32_t> values(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const
@@ -107,11 +135,26 @@ private:
     xcb_connection_t *m_connection;
     xcb_window_t m_window;
     xcb_window_t m_root;
-    xcb_atom_t m_state;
-    xcb_atom_t m_shaded;
-    xcb_atom_t m_desktop;
-    xcb_atom_t m_currentDesktop;
+    const Atoms &m_atoms;
 };
+
+// The window manager's word on an X11 window that Qt shows; none on other
+// platforms, and none from Qt's offscreen platform, which answers to X11 too
+// with no connection.
+std::optional<WindowManagerState> windowManagerState(QWidget &window)
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.isVisible())
+        return std::nullopt;
+    return WindowManagerState(connection, xcb_window_t(window.winId()));
+}
+
+bool minimisedByWindowManager(QWidget &window)
+{
+    const auto state = windowManagerState(window);
+    return state && state->isMinimised();
+}
 
 // A window that a desktop rolled up or moved to another workspace is still
 // shown as far as Qt knows, and raising and activating it leaves it where it
@@ -119,19 +162,21 @@ private:
 // workspace in view, as a pager asks. It stays where it was on the screen.
 void bringIntoView(QWidget &window)
 {
-    // Qt's offscreen platform answers to X11 too, with no connection.
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.isVisible())
+    const auto state = windowManagerState(window);
+    if (!state)
         return;
-    const WindowManagerState state(connection, xcb_window_t(window.winId()));
-    if (state.isRolledUp())
-        state.unrollUp();
-    if (const auto workspace = state.workspaceToMoveTo())
-        state.moveToWorkspace(*workspace);
+    if (state->isRolledUp())
+        state->unrollUp();
+    if (const auto workspace = state->workspaceToMoveTo())
+        state->moveToWorkspace(*workspace);
 }
 
 #else
+
+bool minimisedByWindowManager(QWidget &)
+{
+    return false;
+}
 
 void bringIntoView(QWidget &)
 {
@@ -147,7 +192,8 @@ void bringToFront(QWidget &window)
     // on X11 where it was. A Wayland desktop has no request to bring it back,
     // and tells no window that it is minimised: there a window that is not
     // the active one may be, and is shown anew too.
-    if (window.isMinimized() || (onWayland() && window.isVisible() && !window.isActiveWindow())) {
+    if (window.isMinimized() || minimisedByWindowManager(window)
+        || (onWayland() && window.isVisible() && !window.isActiveWindow())) {
         window.hide();
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     } else {
