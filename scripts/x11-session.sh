@@ -93,6 +93,15 @@ start_program() {
     x11_session_pids=("$program_pid" "${x11_session_pids[@]}")
 }
 
+# Closes the program's window as a user does, through the window manager,
+# and returns the program's exit code once it has ended, or 124 if it keeps
+# running.
+close_program() {
+    wmctrl -i -c "$1"
+    wait_for 30 bash -c "! kill -0 $program_pid" || return 124
+    wait "$program_pid"
+}
+
 # The id of the shown window with exactly this title, once it is mapped.
 window_titled() {
     wait_for "${2:-60}" xdotool search --onlyvisible --name "^$1\$" || return 1

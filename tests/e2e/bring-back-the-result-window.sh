@@ -81,9 +81,7 @@ for way in 'roll up|wmctrl -i -r $form2 -b add,shaded' 'move to workspace 2|wmct
     done
 done
 
-wmctrl -i -c "$form1"
-wait_for 30 bash -c "! kill -0 $program_pid" || fail "the program kept running after its window was closed"
-wait "$program_pid"
+close_program "$form1"
 status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+[ "$status" -eq 0 ] || fail "the program, its window closed, ended with exit code $status"
 echo "PASS ($manager): Ok and Return brought the result window back from every way out of sight"

@@ -165,9 +165,7 @@ done
 # opens a frame's width away from where it was.
 expect_to_stay_as_it_is "$form2" "the result window"
 
-wmctrl -i -c "$form1"
-wait_for 30 bash -c "! kill -0 $pid" || fail "the program kept running after its window was closed"
-wait "$pid"
+close_program "$form1"
 status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+[ "$status" -eq 0 ] || fail "the program, its window closed, ended with exit code $status"
 echo "PASS: took twelve questions, saw the result, hid, minimised and brought it back, closed with exit code 0"

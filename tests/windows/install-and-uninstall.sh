@@ -125,8 +125,7 @@ if [ "$mode" != msi ]; then
     [ -f "$folder/pascal-quiz.exe" ] || fail "the packages removed the running program"
     echo "with the program running, the installer and the uninstaller ended with exit code 32"
 fi
-wmctrl -i -c "$form1"
-wait_for 30 bash -c "! kill -0 $program_pid" || fail "the program kept running after its window was closed"
+close_program "$form1" || fail "the program, its window closed, ended with exit code $?"
 echo "a second start of the running program ended with exit code 0 and left one question window"
 
 wineserver --wait

@@ -50,6 +50,4 @@ form2=$(window_titled "Результат" 30) || fail "the result window did no
 shoot "$form2" result-window
 wmctrl -i -c "$form2"
 wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "the result window stayed open"
-wmctrl -i -c "$form1"
-wait_for 30 bash -c "! kill -0 $program_pid" || fail "the program kept running after its window was closed"
-wait "$program_pid"
+close_program "$form1"
