@@ -45,6 +45,14 @@ public:
     // as when a key comes at once after the request.
     bool isMinimised() const { return hasState(m_atoms.hidden); }
 
+    // Mapped again, a minimised window is restored where it was (ICCCM's
+    // change from the iconic state to the normal one).
+    void restore() const
+    {
+        xcb_map_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+
     void unrollUp() const { ask(m_atoms.state, {0 /* remove */, m_atoms.shaded, 0, 1 /* by an application */, 0}); }
 
     // The workspace in view, where the window is not, if the user moved it
@@ -111,8 +119,9 @@ private:
             xcb_get_property_reply(m_connection, cookie, nullptr), &std::free);
         if (!reply || reply->format != 32)
             return {};
-        const auto *begin = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-        return {begin, begin + xcb_get_property_value_length(reply.get()) / 4};
+        std::vector<std::uint32_t> result(std::size_t(xcb_get_property_value_length(reply.get())) / 4);
+        std::memcpy(result.data(), xcb_get_property_value(reply.get()), result.size() * 4);
+        return result;
     }
 
     // A request to the window manager, as EWMH has clients send it.
@@ -150,36 +159,32 @@ std::optional<WindowManagerState> windowManagerState(QWidget &window)
     return WindowManagerState(connection, xcb_window_t(window.winId()));
 }
 
-bool minimisedByWindowManager(QWidget &window)
-{
-    const auto state = windowManagerState(window);
-    return state && state->isMinimised();
-}
-
-// A window that a desktop rolled up or moved to another workspace is still
-// shown as far as Qt knows, and raising and activating it leaves it where it
-// is: the window manager is asked to unroll it and to move it to the
-// workspace in view, as a pager asks. It stays where it was on the screen.
-void bringIntoView(QWidget &window)
+// A window that a desktop minimised, rolled up or moved to another workspace
+// is still shown as far as Qt knows, and raising and activating it may leave
+// it where it is: the window manager is asked to restore it, to unroll it and
+// to move it to the workspace in view, as a pager asks. It stays where it
+// was on the screen. The window manager may say that it is minimised before
+// Qt has heard of it, as when a key comes at once after the request.
+// Returns whether the window is an X11 window.
+bool bringIntoViewOnX11(QWidget &window)
 {
     const auto state = windowManagerState(window);
     if (!state)
-        return;
+        return false;
+    if (window.isMinimized() || state->isMinimised())
+        state->restore();
     if (state->isRolledUp())
         state->unrollUp();
     if (const auto workspace = state->workspaceToMoveTo())
         state->moveToWorkspace(*workspace);
+    return true;
 }
 
 #else
 
-bool minimisedByWindowManager(QWidget &)
+bool bringIntoViewOnX11(QWidget &)
 {
     return false;
-}
-
-void bringIntoView(QWidget &)
-{
 }
 
 #endif
@@ -188,16 +193,14 @@ void bringIntoView(QWidget &)
 
 void bringToFront(QWidget &window)
 {
-    // A window that the user minimised is shown anew, which brings it back
-    // on X11 where it was. A Wayland desktop has no request to bring it back,
-    // and tells no window that it is minimised: there a window that is not
-    // the active one may be, and is shown anew too.
-    if (window.isMinimized() || minimisedByWindowManager(window)
-        || (onWayland() && window.isVisible() && !window.isActiveWindow())) {
+    // Elsewhere a window that the user minimised is shown anew, which brings
+    // it back where it was. A Wayland desktop has no request to bring it
+    // back, and tells no window that it is minimised: there a window that is
+    // not the active one may be, and is shown anew too.
+    if (!bringIntoViewOnX11(window)
+        && (window.isMinimized() || (onWayland() && window.isVisible() && !window.isActiveWindow()))) {
         window.hide();
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    } else {
-        bringIntoView(window);
     }
     window.show();
     window.raise();
