@@ -171,12 +171,14 @@ bool bringIntoViewOnX11(QWidget &window)
     const auto state = windowManagerState(window);
     if (!state)
         return false;
-    if (window.isMinimized() || state->isMinimised())
-        state->restore();
-    if (state->isRolledUp())
-        state->unrollUp();
+    // To the workspace in view first: a window manager restores a window
+    // on the workspace where it is.
     if (const auto workspace = state->workspaceToMoveTo())
         state->moveToWorkspace(*workspace);
+    if (state->isRolledUp())
+        state->unrollUp();
+    if (window.isMinimized() || state->isMinimised())
+        state->restore();
     return true;
 }
 

@@ -50,7 +50,7 @@ in_view() {
 # may take a moment to hand it over from the result window, which keeps it
 # when rolled up.
 press_return_in() {
-    xdotool windowactivate --sync "$1"
+    timeout 10 xdotool windowactivate --sync "$1"
     wait_for 10 test "$(xdotool getactivewindow)" = "$1" || fail "the question window did not take the keyboard"
     xdotool key Return
 }
