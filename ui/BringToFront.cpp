@@ -120,7 +120,8 @@ private:
         if (!reply || reply->format != 32)
             return {};
         std::vector<std::uint32_t> result(std::size_t(xcb_get_property_value_length(reply.get())) / 4);
-        std::memcpy(result.data(), xcb_get_property_value(reply.get()), result.size() * 4);
+        std::copy_n(
+            static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get())), result.size(), result.begin());
         return result;
     }
 
