@@ -66,6 +66,7 @@ for way in 'roll up|wmctrl -i -r $form2 -b add,shaded' 'move to workspace 2|wmct
            'minimise|xdotool windowminimize $form2' 'close|wmctrl -i -c $form2'; do
     IFS='|' read -r name hide <<<"$way"
     for bring_back in "click_ok $form1" "press_return_in $form1"; do
+        form2=$(window_titled "Результат" 10) || fail "$name: no result window to hide"
         eval "$hide"
         wait_for 10 out_of_sight || fail "$name: the result window stayed in view ($(describe))"
         $bring_back
