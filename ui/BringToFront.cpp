@@ -133,7 +133,7 @@ private:
         event.format = 32;
         event.window = m_window;
         event.type = type;
-        std::copy(data.begin(), data.end(), event.data.data32);
+        std::ranges::copy(data, event.data.data32);
         xcb_send_event(m_connection,
                        false,
                        m_root,
