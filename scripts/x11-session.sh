@@ -102,10 +102,37 @@ close_program() {
     wait "$program_pid"
 }
 
+# The ids of the mapped windows with exactly this title, one a line. Fails
+# when xdotool gave up on the search, as it does when a window goes while it
+# walks the tree: then the list tells nothing.
+shown_windows() {
+    local errors="$x11_session_dir/search-errors.$BASHPID"
+    xdotool search --onlyvisible --name "^$1\$" 2>"$errors"
+    [ ! -s "$errors" ]
+}
+
+shown_window_count() {
+    local ids
+    ids=$(shown_windows "$1") || return 1
+    if [ -n "$ids" ]; then wc -l <<<"$ids"; else echo 0; fi
+}
+
+no_shown_window() {
+    [ "$(shown_window_count "$1")" = 0 ]
+}
+
+# Sets shown_window to the first shown window with exactly this title.
+find_shown_window() {
+    local ids
+    ids=$(shown_windows "$1") || return 1
+    shown_window=${ids%%$'\n'*}
+    [ -n "$shown_window" ]
+}
+
 # The id of the shown window with exactly this title, once it is mapped.
 window_titled() {
-    wait_for "${2:-60}" xdotool search --onlyvisible --name "^$1\$" || return 1
-    xdotool search --onlyvisible --name "^$1\$" | head -n 1
+    wait_for "${2:-60}" find_shown_window "$1" || return 1
+    echo "$shown_window"
 }
 
 # A window's frame on the screen, as the window manager drew it: x y width

@@ -19,10 +19,8 @@ fail() {
 
 start_x11_session || fail "no X11 session"
 
-# The program's question windows on the display.
-question_windows() { xdotool search --onlyvisible --name '^Тест$' 2>/dev/null | wc -l; }
 one_test_at_the_front() {
-    [ "$(question_windows)" = 1 ] && [ "$(xdotool getactivewindow)" = "$(window_titled "Тест" 1)" ]
+    [ "$(shown_window_count "Тест")" = 1 ] && [ "$(xdotool getactivewindow)" = "$(window_titled "Тест" 1)" ]
 }
 
 start_program "$program"
@@ -35,7 +33,7 @@ status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with exit code $status"
 wait_for 10 is_viewable "$form1" || fail "the second start left the question window minimised"
 wait_for 10 one_test_at_the_front ||
-    fail "after a second start: $(question_windows) question windows, the active one $(xdotool getactivewindow)"
+    fail "after a second start: $(shown_window_count "Тест") question windows, the active one $(xdotool getactivewindow)"
 kill -0 "$program_pid" || fail "the first test ended"
 echo "a second start brought the minimised question window to the front and ended with exit code 0"
 
@@ -60,7 +58,7 @@ echo "a second start brought the question window back from rolled up and from an
 # and two starts at the same moment make one between them.
 kill -KILL "$program_pid"
 wait "$program_pid" 2>/dev/null
-wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --name '^Тест\$' | wc -l) = 0 ]"
+wait_for 10 no_shown_window "Тест"
 QT_QPA_PLATFORM=xcb "$program" &
 first=$!
 QT_QPA_PLATFORM=xcb "$program" &
@@ -72,7 +70,7 @@ wait_for 30 bash -c "! kill -0 $first 2>/dev/null || ! kill -0 $second 2>/dev/nu
 if kill -0 "$first" 2>/dev/null; then wait "$second"; else wait "$first"; fi
 status=$?
 [ "$status" -eq 0 ] || fail "of two starts at the same moment, the one that ended had exit code $status"
-[ "$(question_windows)" = 1 ] || fail "two starts at the same moment showed $(question_windows) question windows"
+[ "$(shown_window_count "Тест")" = 1 ] || fail "two starts at the same moment showed $(shown_window_count "Тест") question windows"
 echo "after a killed test, two starts at the same moment made one test"
 
 # The same user on a second display, with the same runtime folder.

@@ -28,7 +28,7 @@ done
 window_titled "Результат" 30 >/dev/null || fail "the keys did not take the test to the result window"
 
 xdotool key Escape
-wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "Escape did not put the result window away"
+wait_for 30 no_shown_window "Результат" || fail "Escape did not put the result window away"
 xdotool key Return
 window_titled "Результат" 30 >/dev/null || fail "Return in the question window did not bring the result window back"
 echo "PASS: took the whole test by keys with no window manager, put the result away with Escape and brought it back with Return"

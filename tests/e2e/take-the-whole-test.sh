@@ -102,7 +102,7 @@ expect_icon "$form1" "the question window"
 sleep 0.3
 expect_whole_on_screen "$form1" "the question window" 394,285
 ((window_manager)) && expect_to_stay_as_it_is "$form1" "the question window"
-xdotool search --onlyvisible --name '^Результат$' >/dev/null && fail "the result window is open before the test"
+wait_for 5 no_shown_window "Результат" || fail "the result window is open before the test"
 
 answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
@@ -119,7 +119,7 @@ if ((window_manager)); then
 else
     xdotool windowfocus --sync "$form2" key Escape
 fi
-wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "the result window stayed open"
+wait_for 30 no_shown_window "Результат" || fail "the result window stayed open"
 kill -0 "$pid" 2>/dev/null || fail "closing the result window ended the program"
 click_ok "$form1"
 form2=$(window_titled "Результат" 30) || fail "Ok did not bring the result window back"

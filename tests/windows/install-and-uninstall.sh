@@ -108,7 +108,7 @@ form1=$(window_titled "Тест") || fail "the installed program showed no quest
 wine "$folder/pascal-quiz.exe"
 status=$?
 [ "$status" -eq 0 ] || fail "a second start ended with exit code $status"
-[ "$(xdotool search --onlyvisible --name '^Тест$' | wc -l)" = 1 ] || fail "a second start opened a second test"
+[ "$(shown_window_count "Тест")" = 1 ] || fail "a second start opened a second test"
 if [ "$mode" != msi ]; then
     install "$package"
     status=$?

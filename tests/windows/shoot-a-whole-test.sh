@@ -49,5 +49,5 @@ done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
 shoot "$form2" result-window
 wmctrl -i -c "$form2"
-wait_for 30 bash -c "! xdotool search --onlyvisible --name '^Результат\$'" || fail "the result window stayed open"
+wait_for 30 no_shown_window "Результат" || fail "the result window stayed open"
 close_program "$form1"
