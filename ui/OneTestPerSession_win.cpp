@@ -6,62 +6,29 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
-#ifdef Q_OS_WIN
 #include <windows.h>
-#endif
 
 namespace {
 
-// The folder of the user's own that holds the lock: the runtime folder, which
-// only the user may enter, on Linux; the user's temporary folder on Windows.
-QString userFolder()
+// The logon session within the user's, since one user may be logged on at
+// the console and remotely at once.
+QString logonSession()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
-
-// The desktop session within the user's: the display that the windows open
-// on, or on Windows the logon session, since one user may be logged on at the
-// console and remotely at once.
-QString displaySession()
-{
-#ifdef Q_OS_WIN
     DWORD session = 0;
     ProcessIdToSessionId(GetCurrentProcessId(), &session);
     return QString::number(session);
-#else
-    QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QLatin1String("wayland")))
-        return platform + qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    if (platform == QLatin1String("xcb"))
-        return platform + qEnvironmentVariable("DISPLAY");
-    return platform;
-#endif
 }
 
-// The session's name: the same for every start of the program in it, and
-// short enough for a socket's path.
+// The session's name, of the named pipe and of the lock in the user's own
+// temporary folder: the same for every start of the program in it.
 QString sessionName()
 {
-    const QByteArray session = (userFolder() + displaySession()).toUtf8();
+    const QByteArray session = (QDir::tempPath() + logonSession()).toUtf8();
     return QStringLiteral("pascal-quiz-")
         + QString::fromLatin1(QCryptographicHash::hash(session, QCryptographicHash::Sha256).toHex().left(16));
-}
-
-// Where the running test listens: a named pipe of the user's on Windows, a
-// socket in the user's folder on Linux.
-QString serverName(const QString &name)
-{
-#ifdef Q_OS_WIN
-    return name;
-#else
-    return userFolder() + QLatin1Char('/') + name;
-#endif
 }
 
 // A later start waits this long for the running test to answer, which it does
@@ -71,8 +38,8 @@ constexpr int AnswerMilliseconds = 5000;
 } // namespace
 
 OneTestPerSession::OneTestPerSession()
-    : m_serverName(serverName(sessionName()))
-    , m_lock(userFolder() + QLatin1Char('/') + sessionName() + QStringLiteral(".lock"))
+    : m_serverName(sessionName())
+    , m_lock(QDir::tempPath() + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"))
 {
     // The lock is the session's for as long as the test runs, however long
     // that is; it is stale only once its process is gone.
@@ -81,7 +48,7 @@ OneTestPerSession::OneTestPerSession()
         while (QLocalSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             socket->disconnectFromServer();
-            emit anotherStart();
+            comeToFront();
         }
     });
 }
@@ -94,9 +61,6 @@ bool OneTestPerSession::claim()
     // leave the student with none: this start then runs a test of its own.
     if (!m_lock.tryLock(0))
         return !askRunningTest();
-    // On Linux the socket is a file, which a test that ended abruptly leaves
-    // behind; holding the lock, this process knows that no one listens on it.
-    QLocalServer::removeServer(m_serverName);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     m_server.listen(m_serverName);
     return true;
@@ -106,11 +70,9 @@ bool OneTestPerSession::claim()
 // listening: the connection is tried until it answers.
 bool OneTestPerSession::askRunningTest()
 {
-#ifdef Q_OS_WIN
     // Windows lets a process bring its window to the front only while the user
     // works in it or in the one that started it, as the user does this one.
     AllowSetForegroundWindow(ASFW_ANY);
-#endif
     QDeadlineTimer deadline(AnswerMilliseconds);
     QLocalSocket socket;
     while (!deadline.hasExpired()) {
@@ -122,4 +84,9 @@ bool OneTestPerSession::askRunningTest()
         QThread::msleep(50);
     }
     return false;
+}
+
+void OneTestPerSession::comeToFront()
+{
+    emit anotherStart();
 }
