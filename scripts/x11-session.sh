@@ -197,6 +197,11 @@ click_ok() {
     click_control "$1" SpeedButton16
 }
 
+# The answers that the whole-test runs give, question by question, and the
+# ones that the screenshots show.
+whole_test_answers=(4 2 1 3 1 4 2 1 4 1 3 1)
+screenshot_answers=(4 2 3 3 1 4 1 1 4 1 2 1)
+
 # Shows question n, chooses variant k and clicks Ok.
 answer_question() {
     click_question_button "$1" "$2"

@@ -25,9 +25,8 @@ wmctrl -n 2
 
 start_program "$program"
 form1=$(window_titled "Тест") || fail "the question window did not appear"
-answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
-    answer_question "$form1" "$n" "${answers[$n - 1]}"
+    answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
 # Its place once the window manager has framed it and it stays there.

@@ -46,14 +46,13 @@ form1=$(window_titled "Тест") || fail "the question window did not appear"
 sleep 0.3
 expect_whole_on_screen "$form1" "the question window"
 
-answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 6); do
-    answer_question "$form1" "$n" "${answers[$n - 1]}"
+    answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
 change_screen_to 800x600
 expect_whole_on_screen "$form1" "the question window, after the screen shrank to 800x600,"
 for n in $(seq 7 12); do
-    answer_question "$form1" "$n" "${answers[$n - 1]}"
+    answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
 form2=$(window_titled "Результат" 30) || fail "the clicks after the screen changed did not open the result window"
 sleep 0.3

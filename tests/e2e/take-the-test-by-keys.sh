@@ -20,9 +20,8 @@ start_program "$1"
 window_titled "Тест" >/dev/null || fail "the question window did not appear"
 
 # The keys go to whichever window has the keyboard, as a user's do.
-answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
-    choose_by_keys "$n" "${answers[$n - 1]}"
+    choose_by_keys "$n" "${whole_test_answers[$n - 1]}"
     xdotool key Return
 done
 window_titled "Результат" 30 >/dev/null || fail "the keys did not take the test to the result window"

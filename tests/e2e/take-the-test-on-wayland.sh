@@ -191,9 +191,8 @@ esac
 form1=$asked_box
 read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
 
-answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
-    choose_by_keys "$n" "${answers[$n - 1]}"
+    choose_by_keys "$n" "${whole_test_answers[$n - 1]}"
     ((n == 12)) && sleep 0.5 && shot question-12
     xdotool key Return
 done

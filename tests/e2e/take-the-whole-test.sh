@@ -104,9 +104,8 @@ expect_whole_on_screen "$form1" "the question window" 394,285
 ((window_manager)) && expect_to_stay_as_it_is "$form1" "the question window"
 wait_for 5 no_shown_window "Результат" || fail "the result window is open before the test"
 
-answers=(4 2 1 3 1 4 2 1 4 1 3 1)
 for n in $(seq 1 12); do
-    answer_question "$form1" "$n" "${answers[$n - 1]}"
+    answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
 expect_icon "$form2" "the result window"

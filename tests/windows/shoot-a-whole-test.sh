@@ -18,7 +18,6 @@ fail() {
 }
 
 X11_SCREEN=1280x1024 start_x11_session || fail "no X11 session"
-answers=(4 2 3 3 1 4 1 1 4 1 2 1)
 shoot() {
     sleep 0.5
     import -window "$1" "$prefix-$2.png"
@@ -29,7 +28,7 @@ form1=$(window_titled "Тест") || fail "the question window did not appear"
 sleep 1
 shoot "$form1" question-window-start
 for n in $(seq 1 6); do
-    answer_question "$form1" "$n" "${answers[$n - 1]}"
+    answer_question "$form1" "$n" "${screenshot_answers[$n - 1]}"
 done
 click_question_button "$form1" 7
 click_variant "$form1" 1
@@ -44,7 +43,7 @@ shoot "$form1" question-window-after-ok
 # window, once closed, came back.
 for n in $(seq 8 12); do
     click_question_button "$form1" "$n"
-    xdotool key "${answers[$n - 1]}" Return
+    xdotool key "${screenshot_answers[$n - 1]}" Return
 done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
 shoot "$form2" result-window
