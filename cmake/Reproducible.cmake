@@ -6,3 +6,7 @@
 # computes over both, as Debian's default build flags do. A file of the
 # build folder's takes the last map that matches, the build folder's own.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+# moc includes each header by its name in the target's include folders, not
+# by a path from the build folder to the sources, which depends on where
+# both lie.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)

@@ -14,11 +14,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # wixl finds the files it packs only by paths relative to where it runs.
+# wixl-heat names each folder at random: they are numbered in order instead,
+# so that the same folder makes the same package.
 ln -s "$folder" "$work/program"
 ln -s "$icon" "$work/program.ico"
 (cd "$work" && find program/ -type f ! -path program/pascal-quiz.exe | LC_ALL=C sort |
-    wixl-heat --prefix program/ --component-group Files --var var.Source --directory-ref INSTALLDIR --win64) \
-    >"$work/files.wxs"
+    wixl-heat --prefix program/ --component-group Files --var var.Source --directory-ref INSTALLDIR --win64) |
+    perl -pe 's/Id="dir[0-9A-F]{32}"/sprintf("Id=\"dir%d\"", ++$n)/ge' >"$work/files.wxs"
 product_code=$(/usr/bin/python3 -c 'import sys, uuid
 print(str(uuid.uuid5(uuid.NAMESPACE_DNS, "ru.pascalquiz.pascalquiz-" + sys.argv[1])).upper())' "$version")
 (cd "$work" && wixl --arch x64 -D Version="$version" -D ProductCode="$product_code" -D Win64=yes \
