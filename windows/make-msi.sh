@@ -39,3 +39,13 @@ msibuild "$output" -i "$work/_ForceCodepage.idt" \
 # The older version is removed whole, which an empty list of its features to
 # remove means to Windows Installer and which wine's needs said.
 msibuild "$output" -q "UPDATE Upgrade SET Remove='ALL' WHERE ActionProperty='WIX_UPGRADE_DETECTED'"
+
+# A package's code names what it holds: it is made from the files, the
+# icon, the package's sources and the version, so that the same package
+# made again is the same file, and any change gives another code. Its
+# times are the release's (SOURCE_DATE_EPOCH) where it sets one.
+contents=$( (cd "$folder" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) |
+    cat - "$icon" "$here/pascal-quiz.wxs" "$0" | sha256sum | cut -d ' ' -f 1)
+package_code=$(/usr/bin/python3 -c 'import sys, uuid
+print(uuid.uuid5(uuid.NAMESPACE_DNS, "ru.pascalquiz.pascalquiz-package-" + sys.argv[1]))' "$version-$contents")
+/usr/bin/python3 "$here/set-msi-summary.py" "$output" "$package_code" "${SOURCE_DATE_EPOCH:-$(date +%s)}"
