@@ -48,7 +48,8 @@ make_debian_root() {
 
 # The working tree as it is, with what git tracks, which the licence check
 # looks at, and without what it ignores, such as the build folders, into
-# ROOT/src afresh.
+# ROOT/src afresh. The copies are as new as the copying, which a clock set
+# ahead for the check of the release does not change.
 copy_sources_into() {
     local project=$1 root=$2
     echo "== The sources into $root/src"
@@ -58,5 +59,5 @@ copy_sources_into() {
         git -C "$project" ls-files -z --cached --others --exclude-standard
         printf '.git\0'
     } | (cd "$project" && tar --null --ignore-failed-read --files-from=- --create --file=- 2>/dev/null) |
-        tar --extract --directory="$root/src"
+        tar --extract --touch --directory="$root/src"
 }
