@@ -18,6 +18,17 @@ x11_session_pids=()
 x11_session_leftovers=()
 x11_session_window_manager=0
 
+# Ends a test that failed: the message, after what the test runs under
+# (test_subject, where the script sets one), and then the program's output,
+# where the script keeps it in the session's program.log.
+fail() {
+    echo "FAIL${test_subject:+ ($test_subject)}: $*" >&2
+    if [ -s "$x11_session_dir/program.log" ]; then
+        sed 's/^/program: /' "$x11_session_dir/program.log" >&2
+    fi
+    exit 1
+}
+
 # Runs a command until it succeeds, for at most the given seconds, times
 # X11_SESSION_PATIENCE for a program that runs slowly (under valgrind, say).
 wait_for() {

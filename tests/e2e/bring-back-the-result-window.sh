@@ -15,10 +15,7 @@ source "$(dirname "$0")/../../scripts/x11-session.sh"
 program=$1
 manager=${X11_WINDOW_MANAGER:-openbox}
 
-fail() {
-    echo "FAIL ($manager): $*" >&2
-    exit 1
-}
+test_subject=$manager
 
 start_x11_session || fail "no X11 session"
 wmctrl -n 2

@@ -11,11 +11,6 @@
 set -u
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 if [ "${NO_WINDOW_MANAGER:-0}" = 1 ]; then
     start_x11_session --no-window-manager || fail "no X11 session"
 else

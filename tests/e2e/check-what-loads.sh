@@ -13,11 +13,6 @@ set -u
 platform=$1 program=$2
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 loaded() {
     grep -q -- "$2" "/proc/$1/maps"
 }

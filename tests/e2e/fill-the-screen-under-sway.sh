@@ -15,11 +15,7 @@ set -u
 program=$1
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 
-fail() {
-    echo "FAIL (sway): $*" >&2
-    [ -s "$x11_session_dir/program.log" ] && sed 's/^/program: /' "$x11_session_dir/program.log" >&2
-    exit 1
-}
+test_subject=sway
 
 start_x11_session --no-window-manager || fail "no X11 session"
 # Outside the session's own folder, which only this user may enter.

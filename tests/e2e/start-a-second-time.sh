@@ -12,11 +12,6 @@ set -u
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 program=$1
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 start_x11_session || fail "no X11 session"
 
 one_test_at_the_front() {

@@ -10,11 +10,6 @@
 set -u
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 start_x11_session --no-window-manager || fail "no X11 session"
 start_program "$1"
 window_titled "Тест" >/dev/null || fail "the question window did not appear"

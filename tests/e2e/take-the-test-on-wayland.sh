@@ -18,11 +18,7 @@ set -u
 compositor=$1 program=$2
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 
-fail() {
-    echo "FAIL ($compositor): $*" >&2
-    [ -s "$x11_session_dir/program.log" ] && sed 's/^/program: /' "$x11_session_dir/program.log" >&2
-    exit 1
-}
+test_subject=$compositor
 
 # The display is larger than the compositor's output, which sits in its top
 # left corner, so that the pointer can leave the output between clicks.

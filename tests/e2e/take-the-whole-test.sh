@@ -20,11 +20,6 @@
 set -u
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 window_manager=1
 [ "${NO_WINDOW_MANAGER:-0}" = 1 ] && window_manager=0
 if ((window_manager)); then

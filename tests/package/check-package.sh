@@ -8,11 +8,6 @@ set -u
 cpack_config=$1 program=$2
 source "$(dirname "$0")/../../scripts/x11-session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 work=$(mktemp -d)
 remove_at_exit "$work"
 cpack --config "$cpack_config" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack"; }

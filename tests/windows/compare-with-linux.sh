@@ -15,11 +15,6 @@ source "$here/../../scripts/x11-session.sh"
 shots=$(realpath "$1")
 linux_program=$(realpath "$2")
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 bash "$here/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
     fail "the Linux build took no whole test or ended with an error"
 

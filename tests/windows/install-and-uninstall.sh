@@ -23,10 +23,7 @@ source "$here/wine-prefix.sh"
 mode=$1 expected_version=$2 package=$(realpath "$3") older=$(realpath "$4") shots=$5
 mkdir -p "$(dirname "$shots")"
 
-fail() {
-    echo "FAIL ($mode): $*" >&2
-    exit 1
-}
+test_subject=$mode
 
 X11_SCREEN=1280x1024 start_x11_session || fail "no X11 session"
 export WINEPREFIX="$x11_session_dir/wine" WINEDEBUG=-all

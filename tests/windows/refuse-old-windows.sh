@@ -13,11 +13,6 @@ source "$here/../../scripts/x11-session.sh"
 source "$here/wine-prefix.sh"
 installer=$(realpath "$1") msi=$(realpath "$2")
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 start_x11_session || fail "no X11 session"
 export WINEPREFIX="$x11_session_dir/wine" WINEDEBUG=-all
 make_wine_prefix win7 || fail "wine could not make its prefix"

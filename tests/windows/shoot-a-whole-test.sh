@@ -12,11 +12,6 @@ source "$(dirname "$0")/../../scripts/x11-session.sh"
 prefix=$1
 shift
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 X11_SCREEN=1280x1024 start_x11_session || fail "no X11 session"
 shoot() {
     sleep 0.5
