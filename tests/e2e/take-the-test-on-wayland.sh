@@ -81,6 +81,15 @@ changed_box() {
         -connected-components 8 null: |
         awk '$NF ~ /\(255(,255,255)?\)/ && $4 > area { area = $4; box = $2 } END { print box }'
 }
+# Whether the screen has stopped changing since the shot NAME was taken: a
+# new shot the same as it. If not, the new one takes its place for the next
+# try, so that once wait_for is done NAME shows the screen at rest.
+settled() {
+    shot "$1-next"
+    [ "$(pixels_changed "$1" "$1-next")" = 0 ] && return 0
+    mv "$x11_session_dir/$1-next.miff" "$x11_session_dir/$1.miff"
+    return 1
+}
 # A window shown or hidden changes tens of thousands of pixels; a question
 # checked or a button lit, a few thousand.
 window_pixels=15000
@@ -106,8 +115,7 @@ desktop_drawn() {
 }
 park_the_pointer
 wait_for 30 desktop_drawn || fail "the compositor drew no desktop"
-sleep 1
-shot desktop
+wait_for 10 settled desktop || fail "the desktop kept changing"
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" 2>"$x11_session_dir/program.log" &
 pid=$!
 x11_session_pids=("$pid" "${x11_session_pids[@]}")
@@ -115,8 +123,7 @@ question_window_shown() {
     shot question-window && (($(pixels_changed desktop question-window) > window_pixels))
 }
 wait_for 30 question_window_shown || fail "the question window did not appear"
-sleep 1
-shot question-window
+wait_for 10 settled question-window || fail "the question window kept changing"
 # WIDTHxHEIGHT+X+Y of the question window with its title bar, as drawn.
 form1=$(changed_box desktop question-window)
 read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
@@ -167,6 +174,9 @@ ask_to_maximise() {
         shot asked-to-maximise && asked_box=$(changed_box "$base" asked-to-maximise) &&
             [ "${asked_box%%+*}" = "${box%%+*}" ]
     }
+    # Where the desktop drops the request, nothing shows when it has: the
+    # program is given two seconds in which a desktop that obeys would
+    # have ended it.
     sleep 2
     wait_for 20 drawn_at_its_size
     kill -0 "$pid" 2>/dev/null || fail "the program ended when the $name was asked to be maximised"
@@ -189,15 +199,17 @@ read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1"
 
 for n in $(seq 1 12); do
     choose_by_keys "$n" "${whole_test_answers[$n - 1]}"
-    ((n == 12)) && sleep 0.5 && shot question-12
+    if ((n == 12)); then
+        shot question-12
+        wait_for 10 settled question-12 || fail "the question window kept changing at question 12"
+    fi
     xdotool key Return
 done
 result_window_shown() {
     shot result-window && (($(pixels_changed question-12 result-window) > window_pixels))
 }
 wait_for 30 result_window_shown || fail "the keys did not take the test to the result window"
-sleep 1
-shot result-window
+wait_for 10 settled result-window || fail "the result window kept changing"
 
 form2=$(changed_box question-12 result-window)
 # Mutter 48 opens the result window over the middle of the question window,
@@ -228,8 +240,7 @@ result_window_hidden() {
     shot minimised && (($(pixels_changed result-window minimised) > window_pixels))
 }
 wait_for 10 result_window_hidden || fail "the result window was not minimised"
-sleep 1
-shot minimised
+wait_for 10 settled minimised || fail "the screen kept changing after the minimise"
 # The list of the question window takes the keyboard, and Return brings the
 # result back.
 read -r list_x list_y < <(control_centre ListBox1)
@@ -242,8 +253,7 @@ result_window_back() {
     shot shown-again && (($(pixels_changed minimised shown-again) > window_pixels))
 }
 wait_for 10 result_window_back || fail "Return did not bring the minimised result window back"
-sleep 1
-shot shown-again
+wait_for 10 settled shown-again || fail "the result window kept changing"
 # Escape closes the result window, which has the keyboard again: shown anew,
 # it may have opened over the question window's title bar.
 xdotool key Escape
