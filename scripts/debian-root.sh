@@ -14,7 +14,7 @@ in_root() {
         at=$1
         shift
         mount -t proc proc "$at/proc"
-        mount -t sysfs sysfs "$at/sys"
+        mount --rbind /sys "$at/sys"
         mount --rbind /dev "$at/dev"
         mount -t tmpfs tmpfs "$at/dev/shm"
         mount -t tmpfs tmpfs "$at/tmp"

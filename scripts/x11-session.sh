@@ -146,6 +146,13 @@ window_titled() {
     echo "$shown_window"
 }
 
+# Whether the keyboard goes to this window. With no window manager the
+# program gives it to its window itself, a moment after the window is
+# mapped: keys typed before then go nowhere.
+has_the_keyboard() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
 # A window's frame on the screen, as the window manager drew it: x y width
 # height in device pixels. Fails while the window is not framed. With no
 # window manager a window is its own frame.
