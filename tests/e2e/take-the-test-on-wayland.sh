@@ -149,6 +149,16 @@ kwin_script() {
         gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
 }
 
+# A compositor that finds the program against the protocol ends its
+# connection, and Qt the program: what Qt prints of the error tells it at
+# once. Weston checks a frame against the size that the window agreed to
+# when the frame comes, which may be only at the window's next change: the
+# check at the end sees a maximise gone wrong for certain.
+keeps_to_the_protocol() {
+    ! grep -q -i -e 'protocol error' -e '^xdg_wm_base@[0-9]*: error' -e '^wl_display@[0-9]*: error' \
+        "$x11_session_dir/program.log"
+}
+
 # Asks a window, drawn as BOX over the screenshot BASE that lacks it, to be
 # maximised: by its title bar's button, by the compositor's shortcut
 # (Super+Up, which goes to the window with the keyboard) or by a kwin
@@ -180,6 +190,7 @@ ask_to_maximise() {
     sleep 2
     wait_for 20 drawn_at_its_size
     kill -0 "$pid" 2>/dev/null || fail "the program ended when the $name was asked to be maximised"
+    keeps_to_the_protocol || fail "the program broke the Wayland protocol when the $name was asked to be maximised"
     drawn_at_its_size || fail "the $name, asked to be maximised, is drawn $asked_box instead of ${box%%+*}"
     # Shown anew, it opens where the compositor then puts a new window:
     # mutter in the middle again, weston at a place of its own choosing.
@@ -282,5 +293,6 @@ esac
 kill -0 "$pid" 2>/dev/null && fail "the program kept running after its window was closed"
 wait "$pid"
 status=$?
+keeps_to_the_protocol || fail "the program broke the Wayland protocol"
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
 echo "PASS ($compositor): the keys took the test, the minimised result window came back with Return, Escape closed it, closing ended the program; asked to be maximised, each window stayed at its size"
