@@ -7,8 +7,8 @@
 # it a keyboard and a mouse. On the way each window is asked to be
 # maximised: from the maximise button of the title bar that Qt draws where
 # the compositor draws none (weston, mutter), by mutter's shortcut, or by
-# the compositor itself (kwin, through its scripting). The program must go on, the window at its
-# size. The test is taken by keys, the result window minimised (by its title
+# the compositor itself (kwin, through its scripting, which also asks it to
+# fill the screen). The program must go on, the window at its size. The test is taken by keys, the result window minimised (by its title
 # bar's button, or by the compositor's own shortcut) and brought back by
 # Return in the question window, closed by Escape, and closing the question
 # window must end the program with exit code 0. Screenshots of each step are
@@ -159,6 +159,15 @@ keeps_to_the_protocol() {
         "$x11_session_dir/program.log"
 }
 
+# What kwin says of the window with this caption: a script's expression of
+# it, printed to the compositor's log under a mark of its own.
+kwin_says() {
+    local mark="quiz-says-$RANDOM"
+    kwin_script "for (const window of windows) if (window.caption == \"$1\") print(\"$mark \" + ($2));"
+    wait_for 10 grep -q "$mark " "$x11_session_dir/compositor.log" || return 1
+    sed -n "s/.*$mark //p" "$x11_session_dir/compositor.log"
+}
+
 # Asks a window, drawn as BOX over the screenshot BASE that lacks it, to be
 # maximised: by its title bar's button, by the compositor's shortcut
 # (Super+Up, which goes to the window with the keyboard) or by a kwin
@@ -174,8 +183,10 @@ ask_to_maximise() {
         xdotool key super+Up
         ;;
     script)
+        # Kwin maximises no window of fixed size, but makes one full screen.
         kwin_script "for (const window of windows) if (window.caption == \"$caption\") {
-            window.setMaximize(true, true); print(\"quiz: asked to maximise \" + window.caption); }"
+            window.setMaximize(true, true); window.fullScreen = true;
+            print(\"quiz: asked to maximise \" + window.caption); }"
         wait_for 10 grep -q "quiz: asked to maximise $caption" "$x11_session_dir/compositor.log" ||
             fail "kwin's script did not reach the $name"
         ;;
@@ -221,6 +232,11 @@ result_window_shown() {
 }
 wait_for 30 result_window_shown || fail "the keys did not take the test to the result window"
 wait_for 10 settled result-window || fail "the result window kept changing"
+# Kwin takes a window to be full screen once the window has drawn itself
+# anew at that request, which the question window has done by now.
+if [ "$compositor" = kwin ]; then
+    [ "$(kwin_says "Тест" window.fullScreen)" = false ] || fail "kwin holds the question window full screen"
+fi
 
 form2=$(changed_box question-12 result-window)
 # Mutter 48 opens the result window over the middle of the question window,

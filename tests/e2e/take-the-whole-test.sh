@@ -73,19 +73,36 @@ expect_icon() {
 
 # A window manager's shortcut can ask any window to fill the screen or to be
 # maximised, whatever buttons it has: the window stays as it was, framed, at
-# its size and place.
+# its size and place. Openbox makes a window of fixed size full screen, and
+# the program turns it back; it never maximises one, so there the window
+# stays as it was by the window manager's doing alone, and the states the
+# window went through (xprop's record of them) tell which of the two it was.
 fills_nothing() {
     ! xprop -id "$1" _NET_WM_STATE | grep -q -E '_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)' &&
         [ "$(frame_of "$1")" = "$2" ]
 }
 expect_to_stay_as_it_is() {
-    local before request
+    local before request state applies spy states="$x11_session_dir/states" openbox=0
+    [ "${X11_WINDOW_MANAGER:-openbox}" = openbox ] && openbox=1
     before=$(frame_of "$1")
-    for request in fullscreen maximized_vert,maximized_horz; do
+    for request in fullscreen:FULLSCREEN:$openbox maximized_vert,maximized_horz:MAXIMIZED:0; do
+        IFS=: read -r request state applies <<<"$request"
+        xprop -spy -id "$1" _NET_WM_STATE >"$states" &
+        spy=$!
+        wait_for 10 test -s "$states" || fail "xprop does not follow $2's state"
         wmctrl -i -r "$1" -b "add,$request"
-        sleep 0.5
+        if ((applies)); then
+            wait_for 10 grep -q "_NET_WM_STATE_$state" "$states" ||
+                fail "the window manager never put $2 in the state $state: nothing was turned back"
+        else
+            # A request refused leaves no sign: the window manager is given
+            # a moment in which one that obeys would have acted.
+            sleep 0.5
+        fi
         wait_for 10 fills_nothing "$1" "$before" ||
             fail "$2, asked for $request, is $(xprop -id "$1" _NET_WM_STATE) at $(frame_of "$1") instead of at $before"
+        kill "$spy"
+        wait "$spy" 2>/dev/null
     done
 }
 
