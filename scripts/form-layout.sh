@@ -1,10 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Where the question window's controls are, read from its form, so that what
-# clicks the program from outside follows a control moved in Designer.
+# Where the windows and the question window's controls are, read from the
+# forms, so that what clicks the program from outside follows a control
+# moved in Designer.
 # Source it; scripts/x11-session.sh and bench/write-layout.sh do.
 
-question_form="$(dirname "${BASH_SOURCE[0]}")/../ui/UTest.ui"
+forms="$(dirname "${BASH_SOURCE[0]}")/../ui"
+question_form="$forms/UTest.ui"
+
+# Where a form puts its window on the screen, and its size, in the layout's
+# pixels: x,y and width height. FORM is UTest (the question window) or Unit2
+# (the result window).
+window_place() {
+    local rect="/ui/widget/property[@name='geometry']/rect"
+    xmllint --xpath "concat($rect/x, ',', $rect/y)" "$forms/$1.ui"
+}
+window_size() {
+    local rect="/ui/widget/property[@name='geometry']/rect"
+    xmllint --xpath "concat($rect/width, ' ', $rect/height)" "$forms/$1.ui"
+}
 
 # The centre of a control of the question window in its client area, in the
 # layout's pixels: x y. The form gives each widget's place in the one it lies

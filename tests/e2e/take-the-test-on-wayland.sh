@@ -211,7 +211,11 @@ ask_to_maximise() {
     esac
 }
 
-[ "$compositor" = kwin ] || [ "${form1%%x*}" = 469 ] || fail "the question window is drawn $form1, not 469 wide with Qt's title bar"
+# Qt's title bar adds 3 pixels of border on either side of the window.
+read -r question_width _ < <(window_size UTest)
+read -r result_width _ < <(window_size Unit2)
+[ "$compositor" = kwin ] || [ "${form1%%x*}" = $((question_width + 6)) ] ||
+    fail "the question window is drawn $form1, not $((question_width + 6)) wide with Qt's title bar"
 case $compositor in
 kwin) ask_to_maximise "question window" "Тест" "$form1" desktop script ;;
 *) ask_to_maximise "question window" "Тест" "$form1" desktop title-bar ;;
@@ -244,7 +248,8 @@ form2=$(changed_box question-12 result-window)
 # title bar ends; mutter's shortcut asks it instead.
 case $compositor in
 weston)
-    [ "${form2%%x*}" = 449 ] || fail "the result window is drawn $form2, not 449 wide with Qt's title bar"
+    [ "${form2%%x*}" = $((result_width + 6)) ] ||
+        fail "the result window is drawn $form2, not $((result_width + 6)) wide with Qt's title bar"
     ask_to_maximise "result window" "Результат" "$form2" question-12 title-bar
     ;;
 mutter) ask_to_maximise "result window" "Результат" "$form2" question-12 shortcut ;;

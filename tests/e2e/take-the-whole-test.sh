@@ -106,13 +106,14 @@ expect_to_stay_as_it_is() {
     done
 }
 
+question_place=$(window_place UTest) result_place=$(window_place Unit2)
 start_program "$@"
 pid=$program_pid
 form1=$(window_titled "Тест") || fail "the question window did not appear"
 expect_icon "$form1" "the question window"
 # Give the window manager its moment to frame the window and Qt to place it.
 sleep 0.3
-expect_whole_on_screen "$form1" "the question window" 394,285
+expect_whole_on_screen "$form1" "the question window" "$question_place"
 ((window_manager)) && expect_to_stay_as_it_is "$form1" "the question window"
 wait_for 5 no_shown_window "Результат" || fail "the result window is open before the test"
 
@@ -122,7 +123,7 @@ done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
 expect_icon "$form2" "the result window"
 sleep 0.3
-expect_whole_on_screen "$form2" "the result window" 447,207
+expect_whole_on_screen "$form2" "the result window" "$result_place"
 
 # Closing the result window only hides it; Ok brings it back.
 if ((window_manager)); then
@@ -135,7 +136,7 @@ kill -0 "$pid" 2>/dev/null || fail "closing the result window ended the program"
 click_ok "$form1"
 form2=$(window_titled "Результат" 30) || fail "Ok did not bring the result window back"
 sleep 0.3
-expect_whole_on_screen "$form2" "the result window, shown again," 447,207
+expect_whole_on_screen "$form2" "the result window, shown again," "$result_place"
 
 if ((!window_manager)); then
     kill "$pid"
@@ -168,7 +169,7 @@ for bring_back in "click_ok $form1" "xdotool windowactivate --sync $form1 key Re
     wait_for 10 is_active "$form2" ||
         fail "$bring_back brought the minimised result window back, but not in front"
     wait_for 10 is_still "$form2" || fail "the result window kept moving"
-    expect_whole_on_screen "$form2" "the result window, shown again after minimising," 447,207
+    expect_whole_on_screen "$form2" "the result window, shown again after minimising," "$result_place"
 done
 
 # Last, for openbox's full-screen toggle can leave Qt with the frame's

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DesignedLayout.h"
 #include "OnScreenPlacement.h"
 #include "QuizWindows.h"
 
@@ -63,13 +64,15 @@ void ScreenPlacementTest::bothWindowsOpenWholeOnTheScreen()
     QVERIFY2(area.contains(form1().frameGeometry()), "the question window sticks out of the screen");
     QVERIFY2(area.contains(form2().frameGeometry()), "the result window sticks out of the screen");
     // Where there is room, exactly where they were laid out.
-    const bool roomy = area.contains(QRect(QPoint(394, 285), form1().frameGeometry().size()))
-        && area.contains(QRect(QPoint(447, 207), form2().frameGeometry().size()));
+    const QPoint questionPlace = DesignedLayout::questionWindow.geometry.topLeft();
+    const QPoint resultPlace = DesignedLayout::resultWindow.geometry.topLeft();
+    const bool roomy = area.contains(QRect(questionPlace, form1().frameGeometry().size()))
+        && area.contains(QRect(resultPlace, form2().frameGeometry().size()));
     if (area.width() >= 1280 && area.height() >= 1024)
         QVERIFY(roomy);
     if (roomy) {
-        QCOMPARE(form1().pos(), QPoint(394, 285));
-        QCOMPARE(form2().pos(), QPoint(447, 207));
+        QCOMPARE(form1().pos(), questionPlace);
+        QCOMPARE(form2().pos(), resultPlace);
     }
 }
 
