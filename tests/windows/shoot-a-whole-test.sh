@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a whole test, by clicks and keys, in a program started by the given
 # command, in a private X11 session of its own with a window manager, and
-# shoots each window's client area in the states the README shows, into
+# shoots each window's client area in the states docs/platforms.md shows, into
 # PREFIX-question-window-start.png and the like; then closes the program's
 # windows as a user does and ends with the program's exit code.
 # Usage: shoot-a-whole-test.sh PREFIX COMMAND...
