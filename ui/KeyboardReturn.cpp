@@ -4,19 +4,21 @@
 #include "KeyboardReturn.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
-// Watches the window as a child of the one the keyboard goes back to.
+// Watches the window as its child; the one the keyboard goes back to may be
+// gone first.
 class HideWatcher : public QObject
 {
 public:
     HideWatcher(QWidget &window, QWidget &to)
-        : QObject(&to)
+        : QObject(&window)
         , m_window(window)
-        , m_to(to)
+        , m_to(&to)
     {
         window.installEventFilter(this);
     }
@@ -28,15 +30,15 @@ protected:
     {
         if (event->type() == QEvent::Hide)
             QTimer::singleShot(0, this, [this] {
-                if (!m_window.isVisible() && m_to.isVisible())
-                    m_to.activateWindow();
+                if (!m_window.isVisible() && m_to && m_to->isVisible())
+                    m_to->activateWindow();
             });
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget &m_window;
-    QWidget &m_to;
+    QPointer<QWidget> m_to;
 };
 
 } // namespace

@@ -4,28 +4,32 @@
 #include "NormalStateOnly.h"
 
 #include "OnWayland.h"
+#include "WindowHandle.h"
 
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-NormalStateOnly::NormalStateOnly(QWidget &window)
-    : QObject(&window)
-    , m_window(window)
-{
-    window.installEventFilter(this);
-}
+namespace {
 
-// The window's native window exists from the first time it is shown on.
-bool NormalStateOnly::eventFilter(QObject *watched, QEvent *event)
+// Watches the window as its child.
+class NormalStateOnly : public QObject
 {
-    if (watched == &m_window && event->type() == QEvent::Show && !m_watching) {
-        m_watching = true;
-        connect(m_window.windowHandle(), &QWindow::windowStateChanged, this, &NormalStateOnly::turnBack);
+public:
+    explicit NormalStateOnly(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        whenWindowHandleExists(window, *this, [this](QWindow &handle) {
+            connect(&handle, &QWindow::windowStateChanged, this, &NormalStateOnly::turnBack);
+        });
     }
-    return QObject::eventFilter(watched, event);
-}
+
+private:
+    void turnBack(Qt::WindowStates states);
+
+    QWidget &m_window;
+};
 
 // The window learns of the state once the desktop has put it in it, and asks
 // back. On Wayland the window has agreed to the state by then: Qt's Wayland
@@ -55,4 +59,11 @@ void NormalStateOnly::turnBack(Qt::WindowStates states)
             m_window.hide();
             m_window.show();
         });
+}
+
+} // namespace
+
+void keepInNormalState(QWidget &window)
+{
+    new NormalStateOnly(window);
 }

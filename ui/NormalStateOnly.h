@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QObject>
+#include <QtGlobal>
 
 QT_BEGIN_NAMESPACE
 class QWidget;
@@ -14,20 +14,4 @@ QT_END_NAMESPACE
 // Qt draws itself has a maximise button on every window, and a window
 // manager's shortcut can make any window fill the screen. The window is
 // turned back to its normal state at once, so it stays its designed size.
-class NormalStateOnly : public QObject
-{
-    Q_OBJECT
-
-public:
-    // Watches the window from now on, as its child.
-    explicit NormalStateOnly(QWidget &window);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void turnBack(Qt::WindowStates states);
-
-    QWidget &m_window;
-    bool m_watching = false;
-};
+void keepInNormalState(QWidget &window);

@@ -3,8 +3,13 @@
 
 #include "OnScreenPlacement.h"
 
+#include "WindowHandle.h"
+
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QMetaObject>
+#include <QObject>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -22,11 +27,44 @@ QPoint positionInside(const QRect &frame, const QRect &area)
     return {x, y};
 }
 
+namespace {
+
+// Watches the window as its child.
+class OnScreenPlacement : public QObject
+{
+public:
+    explicit OnScreenPlacement(QWidget &window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QMargins frameMargins() const;
+    bool hasFrame() const;
+    void place();
+    void watchScreen(QScreen *screen);
+    void placeOnChangedScreen();
+
+    QWidget &m_window;
+    // Where the window was when it was shown.
+    QPoint m_position;
+    bool m_awaitingFrame = false;
+    bool m_painted = false;
+    QMetaObject::Connection m_screenSize;
+};
+
 OnScreenPlacement::OnScreenPlacement(QWidget &window)
     : QObject(&window)
     , m_window(window)
 {
     window.installEventFilter(this);
+    whenWindowHandleExists(window, *this, [this](QWindow &handle) {
+        connect(&handle, &QWindow::screenChanged, this, [this](QScreen *screen) {
+            watchScreen(screen);
+            placeOnChangedScreen();
+        });
+        watchScreen(handle.screen());
+    });
 }
 
 bool OnScreenPlacement::eventFilter(QObject *watched, QEvent *event)
@@ -40,14 +78,6 @@ bool OnScreenPlacement::eventFilter(QObject *watched, QEvent *event)
         m_awaitingFrame = !hasFrame();
         m_painted = false;
         place();
-        if (!m_watchingScreens) {
-            m_watchingScreens = true;
-            connect(m_window.windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
-                watchScreen(screen);
-                placeOnChangedScreen();
-            });
-            watchScreen(m_window.screen());
-        }
         return QObject::eventFilter(watched, event);
     }
     // A frame that comes later places the window again, once the window is
@@ -117,4 +147,11 @@ void OnScreenPlacement::placeOnChangedScreen()
         return;
     m_position = m_window.pos();
     place();
+}
+
+} // namespace
+
+void keepOnScreen(QWidget &window)
+{
+    new OnScreenPlacement(window);
 }

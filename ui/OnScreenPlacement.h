@@ -3,14 +3,10 @@
 
 #pragma once
 
-#include <QMargins>
-#include <QMetaObject>
-#include <QObject>
 #include <QPoint>
 #include <QRect>
 
 QT_BEGIN_NAMESPACE
-class QScreen;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -26,29 +22,4 @@ QPoint positionInside(const QRect &frame, const QRect &area);
 // and again whenever its screen changes size or it moves to another screen,
 // as a projector plugged in or a laptop's lid closed can make it. Otherwise a
 // window that the user moves afterwards stays where the user put it.
-class OnScreenPlacement : public QObject
-{
-    Q_OBJECT
-
-public:
-    // Watches the window from now on, as its child.
-    explicit OnScreenPlacement(QWidget &window);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QMargins frameMargins() const;
-    bool hasFrame() const;
-    void place();
-    void watchScreen(QScreen *screen);
-    void placeOnChangedScreen();
-
-    QWidget &m_window;
-    // Where the window was when it was shown.
-    QPoint m_position;
-    bool m_awaitingFrame = false;
-    bool m_painted = false;
-    bool m_watchingScreens = false;
-    QMetaObject::Connection m_screenSize;
-};
+void keepOnScreen(QWidget &window);

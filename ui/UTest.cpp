@@ -18,8 +18,8 @@ TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
 {
     ui->setupUi(this);
     move(394, 285);
-    new OnScreenPlacement(*this);
-    new NormalStateOnly(*this);
+    keepOnScreen(*this);
+    keepInNormalState(*this);
     FormCreate();
 }
 

@@ -25,8 +25,8 @@ TForm2::TForm2(QWidget *parent)
 {
     ui->setupUi(this);
     move(447, 207);
-    new OnScreenPlacement(*this);
-    new NormalStateOnly(*this);
+    keepOnScreen(*this);
+    keepInNormalState(*this);
     // The question window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
 }
