@@ -5,14 +5,10 @@
 # the Debian archive (DEBIAN_MIRROR, http://deb.debian.org/debian by
 # default). It is kept between runs in PASCAL_QUIZ_ARM64_ROOT
 # (/var/cache/pascal-quiz/debian-12-arm64 by default), and made anew when
-# that list changes. Source it as root, then call arm64_root_with_sources.
+# that list or the mirror changes. Source it as root, then call arm64_root_with_sources.
 
 source "$(dirname "${BASH_SOURCE[0]}")/debian-root.sh"
 arm64_root=${PASCAL_QUIZ_ARM64_ROOT:-/var/cache/pascal-quiz/debian-12-arm64}
-
-# How CMake cross-builds for arm64 in the root, from /src.
-arm64_cmake_options="-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
--DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake"
 
 # Makes the root, if it is not made yet, and copies the project's sources
 # into its /src afresh.

@@ -24,15 +24,17 @@ in_root() {
 }
 
 # Makes the root of a release in ROOT with the given packages installed,
-# unless the root there was made with the same ones. The root is made in a
+# unless the root there was made of the same suite, from the same mirror,
+# with the same command and the same packages. The root is made in a
 # folder of its own and put in place once whole, so that a run cut short
 # leaves no half-made root to be taken for a whole one. A command given
 # after the packages runs in the new root before they are installed.
 # Usage: make_debian_root SUITE ROOT MIRROR PACKAGES [COMMAND]
 make_debian_root() {
     local suite=$1 root=$2 mirror=$3 packages=$4 prepare=${5:-true}
-    local stamp="$root/.pascal-quiz-packages" fresh="$root.new"
-    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$packages" ]; then
+    local stamp="$root/.pascal-quiz-root" fresh="$root.new" made_of
+    made_of=$(printf '%s\n' "$suite" "$mirror" "$prepare" "$packages")
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$made_of" ]; then
         return 0
     fi
     echo "== Making the Debian $suite root in $root"
@@ -41,7 +43,7 @@ make_debian_root() {
     debootstrap --variant=minbase "$suite" "$fresh" "$mirror"
     cp /etc/resolv.conf "$fresh/etc/resolv.conf"
     in_root "$fresh" bash -c "$prepare && apt-get update && apt-get install -y --no-install-recommends $packages && apt-get clean"
-    echo "$packages" >"$fresh/.pascal-quiz-packages"
+    echo "$made_of" >"$fresh/.pascal-quiz-root"
     rm -rf "$root"
     mv "$fresh" "$root"
 }

@@ -21,8 +21,14 @@ one_test_at_the_front() {
 start_program "$program"
 form1=$(window_titled "Тест") || fail "the question window did not appear"
 
-xdotool windowminimize --sync "$form1"
-wait_for 10 bash -c "! xwininfo -id $form1 | grep -q IsViewable" || fail "the question window could not be minimised"
+# The window manager heeds a request about a window only once it has taken
+# the window in, which its frame tells; the request is made again until the
+# window goes.
+wait_for 10 frame_of "$form1" || fail "the window manager did not frame the question window"
+minimised() {
+    xdotool windowminimize "$form1" && ! is_viewable "$form1"
+}
+wait_for 10 minimised || fail "the question window could not be minimised"
 QT_QPA_PLATFORM=xcb timeout 30 "$program"
 status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with exit code $status"

@@ -183,9 +183,15 @@ ask_to_maximise() {
         xdotool key super+Up
         ;;
     script)
-        # Kwin maximises no window of fixed size, but makes one full screen.
+        # Kwin maximises no window of fixed size, but makes one full screen:
+        # the question window, which is what the program must turn back
+        # (the result window takes the same path, and under kwin 6 would
+        # then lie in the corner over the question window, where no
+        # screenshot tells the two apart).
+        local fill=false
+        [ "$caption" = "Тест" ] && fill=true
         kwin_script "for (const window of windows) if (window.caption == \"$caption\") {
-            window.setMaximize(true, true); window.fullScreen = true;
+            window.setMaximize(true, true); window.fullScreen = $fill;
             print(\"quiz: asked to maximise \" + window.caption); }"
         wait_for 10 grep -q "quiz: asked to maximise $caption" "$x11_session_dir/compositor.log" ||
             fail "kwin's script did not reach the $name"
@@ -205,8 +211,12 @@ ask_to_maximise() {
     drawn_at_its_size || fail "the $name, asked to be maximised, is drawn $asked_box instead of ${box%%+*}"
     # Shown anew, it opens where the compositor then puts a new window:
     # mutter in the middle again, weston at a place of its own choosing.
+    # Kwin 6 leaves a window that it made full screen in the screen's top
+    # left corner when the window turns back (kwin 5 puts it back), and on
+    # Wayland a window has no say in its place.
     case $compositor in
     weston) [ "$asked_box" != "$box" ] || fail "the $name, asked to be maximised, was not shown anew" ;;
+    kwin) ;;
     *) [ "$asked_box" = "$box" ] || fail "the $name, asked to be maximised, moved from $box to $asked_box" ;;
     esac
 }

@@ -81,18 +81,33 @@ fills_nothing() {
     ! xprop -id "$1" _NET_WM_STATE | grep -q -E '_NET_WM_STATE_(FULLSCREEN|MAXIMIZED)' &&
         [ "$(frame_of "$1")" = "$2" ]
 }
+# What xprop records of a window's properties from the moment it listens:
+# it prints them all before it starts to, so a mark set on the window, once
+# it shows in the record, tells that it does.
+follow_properties() {
+    spy_mark="$RANDOM$RANDOM"
+    xprop -spy -id "$1" >"$2" &
+    spy=$!
+    wait_for 10 bash -c "xprop -id $1 -f _PASCAL_QUIZ_MARK 8s -set _PASCAL_QUIZ_MARK $spy_mark &&
+        grep -q '^_PASCAL_QUIZ_MARK.*\"$spy_mark\"' '$2'"
+}
+# Whether the window went through the state after the mark: xprop reads the
+# property when it learns of a change, by which time the program may have
+# turned it back already, so two changes tell it too.
+went_through() {
+    sed -n "/^_PASCAL_QUIZ_MARK.*\"$spy_mark\"/,\$p" "$2" | grep '^_NET_WM_STATE' |
+        awk -v state="_NET_WM_STATE_$1" 'index($0, state) { seen = 1 } END { exit !(seen || NR >= 2) }'
+}
 expect_to_stay_as_it_is() {
-    local before request state applies spy states="$x11_session_dir/states" openbox=0
+    local before request state applies spy spy_mark states="$x11_session_dir/states" openbox=0
     [ "${X11_WINDOW_MANAGER:-openbox}" = openbox ] && openbox=1
     before=$(frame_of "$1")
     for request in fullscreen:FULLSCREEN:$openbox maximized_vert,maximized_horz:MAXIMIZED:0; do
         IFS=: read -r request state applies <<<"$request"
-        xprop -spy -id "$1" _NET_WM_STATE >"$states" &
-        spy=$!
-        wait_for 10 test -s "$states" || fail "xprop does not follow $2's state"
+        follow_properties "$1" "$states" || fail "xprop does not follow $2's properties"
         wmctrl -i -r "$1" -b "add,$request"
         if ((applies)); then
-            wait_for 10 grep -q "_NET_WM_STATE_$state" "$states" ||
+            wait_for 10 went_through "$state" "$states" ||
                 fail "the window manager never put $2 in the state $state: nothing was turned back"
         else
             # A request refused leaves no sign: the window manager is given
