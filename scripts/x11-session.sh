@@ -153,6 +153,11 @@ has_the_keyboard() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
+# Whether the window manager has made this window the active one.
+is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
 # A window's frame on the screen, as the window manager drew it: x y width
 # height in device pixels. Fails while the window is not framed. With no
 # window manager a window is its own frame.

@@ -47,9 +47,10 @@ in_view() {
 # when rolled up.
 press_return_in() {
     timeout 10 xdotool windowactivate --sync "$1"
-    wait_for 10 test "$(xdotool getactivewindow)" = "$1" || fail "the question window did not take the keyboard"
+    wait_for 10 is_active "$1" || fail "the question window did not take the keyboard"
     xdotool key Return
 }
+at_its_place() { [ "$(frame_of "$form2")" = "$place" ]; }
 # A rolled-up window may stay mapped, behind its title bar.
 out_of_sight() { ! is_viewable "$form2" || property "$form2" _NET_WM_STATE | grep -q SHADED; }
 describe() {
@@ -69,7 +70,7 @@ for way in 'roll up|wmctrl -i -r $form2 -b add,shaded' 'move to workspace 2|wmct
         # A closed window comes back as a new native window.
         form2=$(window_titled "Результат" 10) || fail "$name, then ${bring_back%% *}: no result window"
         wait_for 10 in_view || fail "$name, then ${bring_back%% *}: the result window is out of view ($(describe))"
-        wait_for 5 test "$(frame_of "$form2")" = "$place" ||
+        wait_for 5 at_its_place ||
             fail "$name, then ${bring_back%% *}: the result window moved from $place to $(frame_of "$form2")"
         for window in "$form1" "$form2"; do
             urgent "$window" && fail "$name, then ${bring_back%% *}: window $window is marked as needing attention"

@@ -163,7 +163,6 @@ fi
 # A minimised result window comes back too, shown and in front, with Ok and
 # with Return.
 is_hidden() { ! is_viewable "$1"; }
-is_active() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 # Openbox animates a window coming back from its icon.
 is_still() {
     local before
