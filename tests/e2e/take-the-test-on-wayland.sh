@@ -3,16 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the whole test on a Wayland desktop: the program on Qt's Wayland
 # platform under a real compositor (weston, GNOME's mutter or Plasma's kwin),
-# which runs as a window on a private Xvfb display so that xdotool can give
-# it a keyboard and a mouse. On the way each window is asked to be
-# maximised: from the maximise button of the title bar that Qt draws where
-# the compositor draws none (weston, mutter), by mutter's shortcut, or by
-# the compositor itself (kwin, through its scripting, which also asks it to
-# fill the screen). The program must go on, the window at its size. The test is taken by keys, the result window minimised (by its title
-# bar's button, or by the compositor's own shortcut) and brought back by
-# Return in the question window, closed by Escape, and closing the question
-# window must end the program with exit code 0. Screenshots of each step are
-# left in WAYLAND_SHOTS, if it is set.
+# which runs as a window on a private Xvfb display so that xdotool can give it
+# a keyboard and a mouse. On the way each window is asked to be maximised:
+# from the maximise button of the title bar that Qt draws where the compositor
+# draws none (weston, mutter), by mutter's shortcut, or by the compositor
+# itself (kwin, through its scripting, which also asks it to fill the screen).
+# The program must go on, the window at its size. The test is taken by keys,
+# the result window minimised (by its title bar's button, or by the
+# compositor's own shortcut) and brought back by Return in the question
+# window, closed by Escape, and closing the question window must end the
+# program with exit code 0. Screenshots of each step are left in
+# WAYLAND_SHOTS, if it is set.
 # Usage: take-the-test-on-wayland.sh weston|mutter|kwin PROGRAM
 set -u
 compositor=$1 program=$2
