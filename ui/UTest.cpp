@@ -3,6 +3,7 @@
 
 #include "UTest.h"
 
+#include "FormPlaces.h"
 #include "NormalStateOnly.h"
 #include "OnScreenPlacement.h"
 #include "ui_UTest.h"
@@ -17,7 +18,7 @@ TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
     , m_quiz(*this, resultWindow)
 {
     ui->setupUi(this);
-    move(394, 285);
+    move(FormPlaces::questionWindow);
     keepOnScreen(*this);
     keepInNormalState(*this);
     FormCreate();

@@ -5,6 +5,7 @@
 
 #include "AfterFirstPaint.h"
 #include "BringToFront.h"
+#include "FormPlaces.h"
 #include "Grade.h"
 #include "NormalStateOnly.h"
 #include "OnScreenPlacement.h"
@@ -24,7 +25,7 @@ TForm2::TForm2(QWidget *parent)
     , ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    move(447, 207);
+    move(FormPlaces::resultWindow);
     keepOnScreen(*this);
     keepInNormalState(*this);
     // The question window alone decides when the program ends.

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -221,14 +222,17 @@ void ResultWindowTest::everyPossibleVerdictFitsTheList()
 void ResultWindowTest::everyGradeCaptionFitsTheWindow()
 {
     const QRect client = form2().rect();
+    const QPoint designedPlace = std::ranges::find(DesignedLayout::resultWindowControls,
+                                                   QStringLiteral("Label1"),
+                                                   &DesignedLayout::Control::name)
+                                     ->geometry.topLeft();
     for (unsigned grade = 2; grade <= 5; ++grade) {
         QLabel *label = windows->gradeLabel();
         form2().setGradeCaption(QStringLiteral("Оценка: %1").arg(grade).toStdString());
         const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
 
         const QString where = label->text();
-        QCOMPARE(label->x(), 152);
-        QCOMPARE(label->y(), 216);
+        QCOMPARE(label->pos(), designedPlace);
         QVERIFY2(label->width() >= text.width() && label->height() >= text.height(), qPrintable(where));
         QVERIFY2(client.contains(label->geometry()), qPrintable(where));
     }
