@@ -178,6 +178,22 @@ is_viewable() {
     xwininfo -id "$1" | grep -q 'Map State: IsViewable'
 }
 
+# Saves a window's picture into FILE once two pictures taken a tenth of a
+# second apart are the same and not of one colour: the window is painted
+# and done painting. Fails where it has not settled within the seconds given
+# (times X11_SESSION_PATIENCE).
+settled_picture() {
+    local deadline=$((SECONDS + $3 * ${X11_SESSION_PATIENCE:-1})) before="" now
+    while ((SECONDS < deadline)); do
+        import -window "$1" "$2" 2>/dev/null || return 1
+        now=$(identify -format '%# %k' "$2") || return 1
+        [ "$now" = "$before" ] && [ "${now#* }" -gt 1 ] && return 0
+        before=$now
+        sleep 0.1
+    done
+    return 1
+}
+
 # The screen's size in device pixels: width height.
 screen_size() {
     xwininfo -root | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w, h}'

@@ -38,7 +38,6 @@ expect_whole_on_screen() {
 
 start_program "$1"
 form1=$(window_titled "Тест") || fail "the question window did not appear"
-sleep 0.3
 expect_whole_on_screen "$form1" "the question window"
 
 for n in $(seq 1 6); do
@@ -50,7 +49,6 @@ for n in $(seq 7 12); do
     answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
 form2=$(window_titled "Результат" 30) || fail "the clicks after the screen changed did not open the result window"
-sleep 0.3
 expect_whole_on_screen "$form2" "the result window"
 
 change_screen_to 640x480

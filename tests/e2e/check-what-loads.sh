@@ -35,7 +35,8 @@ x11)
     form1=$(window_titled "Тест") || fail "the question window did not appear"
     expect_loaded "$program_pid" /platforms/libqxcb.so "the X11 platform"
     expect_loaded "$program_pid" /platforminputcontexts/ "the input context"
-    sleep 0.5
+    # Painted, the window has loaded whatever it draws with.
+    settled_picture "$form1" "$x11_session_dir/question-window.png" 10 || fail "the question window was never drawn"
     expect_no_image_plugins "$program_pid"
 
     xdotool windowactivate --sync "$form1" >/dev/null 2>&1 || xdotool windowfocus --sync "$form1"
@@ -54,14 +55,18 @@ wayland)
         >"$x11_session_dir/weston.log" 2>&1 &
     x11_session_pids+=($!)
     wait_for 20 test -S "$XDG_RUNTIME_DIR/wayland-quiz" || { cat "$x11_session_dir/weston.log" >&2; fail "weston did not start"; }
-    WAYLAND_DISPLAY=wayland-quiz QT_QPA_PLATFORM=wayland "$program" 2>"$x11_session_dir/program.log" &
+    WAYLAND_DEBUG=client WAYLAND_DISPLAY=wayland-quiz QT_QPA_PLATFORM=wayland "$program" \
+        2>"$x11_session_dir/program.log" &
     pid=$!
     x11_session_pids=("$pid" "${x11_session_pids[@]}")
     expect_loaded "$pid" /platforms/libqwayland "the Wayland platform"
     expect_loaded "$pid" /wayland-shell-integration/libxdg-shell.so "the xdg-shell integration"
     expect_loaded "$pid" /wayland-decoration-client/ "the window decorations"
-    sleep 0.5
-    kill -0 "$pid" 2>/dev/null || { cat "$x11_session_dir/program.log" >&2; fail "the program ended"; }
+    # The program's requests to the compositor, which WAYLAND_DEBUG lists,
+    # show it hand over a painted window.
+    wait_for 10 grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$x11_session_dir/program.log" ||
+        fail "the program handed the compositor no painted window"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended"
     expect_no_image_plugins "$pid"
     ;;
 *)

@@ -39,11 +39,16 @@ frame_inside_screen() {
         ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height))
 }
 # The window is placed once it is framed and painted, which on a busy
-# machine may take a while.
+# machine may take a while: the frame is awaited where it should be, then
+# checked.
+frame_in_place() {
+    local x y
+    frame_inside_screen "$1" && read -r x y _ < <(frame_of "$1") && { ((!designed_screen)) || [ "$x,$y" = "$2" ]; }
+}
 expect_whole_on_screen() {
     local x y width height
     wait_for 10 frame_of "$1" || fail "$2 has no frame"
-    wait_for 10 frame_inside_screen "$1"
+    wait_for 10 frame_in_place "$1" "$3"
     read -r x y width height < <(frame_of "$1")
     ((x >= 0 && y >= 0 && x + width <= screen_width && y + height <= screen_height)) ||
         fail "$2's frame at $x,$y ${width}x$height sticks out of the ${screen_width}x$screen_height screen"
@@ -126,8 +131,6 @@ start_program "$@"
 pid=$program_pid
 form1=$(window_titled "Тест") || fail "the question window did not appear"
 expect_icon "$form1" "the question window"
-# Give the window manager its moment to frame the window and Qt to place it.
-sleep 0.3
 expect_whole_on_screen "$form1" "the question window" "$question_place"
 ((window_manager)) && expect_to_stay_as_it_is "$form1" "the question window"
 wait_for 5 no_shown_window "Результат" || fail "the result window is open before the test"
@@ -137,7 +140,6 @@ for n in $(seq 1 12); do
 done
 form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
 expect_icon "$form2" "the result window"
-sleep 0.3
 expect_whole_on_screen "$form2" "the result window" "$result_place"
 
 # Closing the result window only hides it; Ok brings it back.
@@ -150,7 +152,6 @@ wait_for 30 no_shown_window "Результат" || fail "the result window stay
 kill -0 "$pid" 2>/dev/null || fail "closing the result window ended the program"
 click_ok "$form1"
 form2=$(window_titled "Результат" 30) || fail "Ok did not bring the result window back"
-sleep 0.3
 expect_whole_on_screen "$form2" "the result window, shown again," "$result_place"
 
 if ((!window_manager)); then

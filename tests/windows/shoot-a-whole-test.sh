@@ -14,13 +14,11 @@ shift
 
 X11_SCREEN=1280x1024 start_x11_session || fail "no X11 session"
 shoot() {
-    sleep 0.5
-    import -window "$1" "$prefix-$2.png"
+    settled_picture "$1" "$prefix-$2.png" 10 || fail "$2 never settled into one picture"
 }
 
 start_program "$@"
 form1=$(window_titled "Тест") || fail "the question window did not appear"
-sleep 1
 shoot "$form1" question-window-start
 for n in $(seq 1 6); do
     answer_question "$form1" "$n" "${screenshot_answers[$n - 1]}"
