@@ -23,6 +23,10 @@ in_root() {
     ' in-root "$at" "$@"
 }
 
+# The Debian archive that the roots come from: DEBIAN_MIRROR, or Debian's
+# own.
+debian_mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+
 # Makes the root of a release in ROOT with the given packages installed,
 # unless the root there was made of the same suite, from the same mirror,
 # with the same command and the same packages. The root is made in a

@@ -13,7 +13,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" && unzip -q "$zip" || exit 1
 cd pascal-quiz || { echo "FAIL: the zip has no pascal-quiz folder"; exit 1; }
-windows_libraries=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+# Wine's own copies of Windows's libraries, where the installed wine keeps
+# them.
+windows_libraries=$(dirname "$(dpkg -L libwine | grep -m1 '/x86_64-windows/kernel32\.dll$')")
 
 failed=0
 fail() {
