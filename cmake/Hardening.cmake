@@ -7,6 +7,12 @@
 # where the processor has it, control-flow protection. On Windows: addresses
 # laid out at random over the whole 64-bit range, no code run from data, and
 # the same stack protector, with its runtime shipped beside the program.
+# In a browser the program is WebAssembly in the browser's sandbox, which
+# checks every call and memory access itself: the flags below are for
+# native code.
+if(EMSCRIPTEN)
+    return()
+endif()
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -17,7 +17,7 @@
 //
 // On Linux the test is a name on the user's session bus, as desktop
 // programs there hold their single instance; on Windows a lock file and a
-// named pipe of the user's.
+// named pipe of the user's; in a browser, the page.
 class OneTestPerSession : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Loads the test into the page through Qt's loader, shows how much of it has
+// come while it loads (the program is megabytes), and says in plain words
+// what stops it: a browser without WebAssembly or WebGL, a failed load, or
+// the end of the test, which closing the question window brings.
+'use strict';
+
+(function () {
+    const notice = document.getElementById('notice');
+    const noticeText = document.getElementById('notice-text');
+    const progress = document.getElementById('progress');
+    const again = document.getElementById('again');
+    const screen = document.getElementById('screen');
+
+    function say(text, { loading = false, offerAgain = false } = {}) {
+        noticeText.textContent = text;
+        progress.hidden = !loading;
+        again.hidden = !offerAgain;
+        notice.hidden = false;
+        screen.hidden = true;
+    }
+
+    // What of the two the program needs the browser lacks, if anything.
+    function missingTechnology() {
+        if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+            return 'WebAssembly';
+        const probe = document.createElement('canvas');
+        if (!(probe.getContext('webgl') || probe.getContext('experimental-webgl')))
+            return 'WebGL';
+        return null;
+    }
+
+    // The program's WebAssembly, counted as it arrives. A server that
+    // compresses it on the way gives its compressed length, which says
+    // nothing of the bytes read: the bar then only shows that it loads.
+    const fetchWhole = window.fetch.bind(window);
+    window.fetch = function (resource, options) {
+        return fetchWhole(resource, options).then(function (response) {
+            const length = Number(response.headers.get('Content-Length'));
+            const counted = String(resource).endsWith('.wasm') && response.body && length > 0
+                && !response.headers.get('Content-Encoding');
+            if (!counted)
+                return response;
+            let received = 0;
+            const reader = response.body.getReader();
+            const body = new ReadableStream({
+                pull(controller) {
+                    return reader.read().then(function ({ done, value }) {
+                        if (done) {
+                            controller.close();
+                            return;
+                        }
+                        received += value.byteLength;
+                        progress.value = Math.min(received / length, 1);
+                        controller.enqueue(value);
+                    });
+                },
+            });
+            return new Response(body, { status: response.status, statusText: response.statusText,
+                                        headers: response.headers });
+        });
+    };
+
+    document.getElementById('again-button').addEventListener('click', function () {
+        window.location.reload();
+    });
+    screen.addEventListener('contextmenu', function (event) {
+        event.preventDefault();
+    });
+
+    const missing = missingTechnology();
+    if (missing) {
+        say('Этот браузер не может открыть тест: в нём нет ' + missing
+            + '. Откройте страницу в свежей версии Chrome, Firefox, Edge или Safari.');
+        return;
+    }
+
+    const loader = QtLoader({
+        canvasElements: [screen],
+        showLoader: function () {
+            say('Тест загружается…', { loading: true });
+        },
+        showCanvas: function () {
+            notice.hidden = true;
+            screen.hidden = false;
+            screen.focus();
+        },
+        showError: function (error) {
+            say('Тест не загрузился: ' + error + '. Обновите страницу, чтобы попробовать ещё раз.',
+                { offerAgain: true });
+        },
+        showExit: function (crashed) {
+            if (crashed)
+                say('Тест прервался из-за ошибки. Обновите страницу, чтобы начать его заново.', { offerAgain: true });
+            else
+                say('Тест окончен. Чтобы пройти его снова, обновите страницу или нажмите кнопку ниже.',
+                    { offerAgain: true });
+        },
+    });
+    loader.loadEmscriptenModule('pascal-quiz');
+})();
