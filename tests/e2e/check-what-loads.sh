@@ -62,9 +62,10 @@ wayland)
     expect_loaded "$pid" /platforms/libqwayland "the Wayland platform"
     expect_loaded "$pid" /wayland-shell-integration/libxdg-shell.so "the xdg-shell integration"
     expect_loaded "$pid" /wayland-decoration-client/ "the window decorations"
-    # The program's requests to the compositor, which WAYLAND_DEBUG lists,
-    # show it hand over a painted window.
-    wait_for 10 grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$x11_session_dir/program.log" ||
+    # The program's requests to the compositor, which WAYLAND_DEBUG lists
+    # (its objects as name@id, or name#id from libwayland 1.23 on), show it
+    # hand over a painted window.
+    wait_for 10 grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$x11_session_dir/program.log" ||
         fail "the program handed the compositor no painted window"
     kill -0 "$pid" 2>/dev/null || fail "the program ended"
     expect_no_image_plugins "$pid"
