@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Takes the test in Debian's Chromium, headless, driven through WebDriver,
+on the site served from this machine alone.
+
+Usage: drive-chromium.py SITE-DIR SHOT-DIR
+
+At each device pixel ratio a person's screen may have, the whole test is
+taken by clicks, with the answers and on the controls that
+scripts/x11-session.sh and scripts/form-layout.sh give the X11 tests, and
+the result window is shot into SHOT-DIR/browser-result-window-RATIO.png at
+its size in the layout's pixels, for the caller to hold against the Linux
+build's. Then the page is opened in a Chromium without WebGL, which must say
+so. Every request of every page must go to the local server.
+"""
+
+import functools
+import http.server
+import subprocess
+import sys
+import threading
+import time
+from pathlib import Path
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+HERE = Path(__file__).resolve().parent
+SCRIPTS = HERE.parent.parent / 'scripts'
+RATIOS = ['1', '1.25', '1.5', '2']
+# Qt 6.4's WebAssembly platform frames a window itself: a border of 4 and a
+# title bar of 18 of the layout's pixels, whatever the pixel ratio.
+FRAME_LEFT, FRAME_TOP = 4, 26
+# What the page says, before the program loads, in a browser without WebGL.
+WITHOUT_WEBGL = 'Этот браузер не может открыть тест: в нём нет WebGL.'
+
+
+def fail(message):
+    print(f'FAIL: {message}', file=sys.stderr)
+    sys.exit(1)
+
+
+def from_scripts(command):
+    """What the X11 tests' shell helpers say, split into words."""
+    words = subprocess.run(['bash', '-c', f'source "{SCRIPTS}/x11-session.sh" && source "{SCRIPTS}/form-layout.sh" '
+                            f'&& {command}'], capture_output=True, text=True, check=True).stdout.split()
+    return words
+
+
+def point(text):
+    x, y = text.split(',')
+    return int(x), int(y)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *args):
+        pass
+
+
+def serve(site):
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
+                                             functools.partial(QuietHandler, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def chromium(ratio, *switches):
+    options = Options()
+    options.binary_location = '/usr/bin/chromium'
+    for switch in ('--headless=new', '--no-sandbox', '--window-size=1280,1024',
+                   f'--force-device-scale-factor={ratio}', *switches):
+        options.add_argument(switch)
+    options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+def wait_until(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            fail(what)
+        time.sleep(0.1)
+
+
+def requests_elsewhere(browser, origin):
+    """The addresses of the page's requests that went anywhere but the site."""
+    import json
+    addresses = []
+    for entry in browser.get_log('performance'):
+        message = json.loads(entry['message'])['message']
+        if message.get('method') == 'Network.requestWillBeSent':
+            url = message['params']['request']['url']
+            if not url.startswith((origin + '/', 'data:', 'blob:')):
+                addresses.append(url)
+    return addresses
+
+
+def screenshot_of(browser, path):
+    browser.save_screenshot(str(path))
+
+
+def settled(browser, path):
+    """The page's picture, once two taken a tenth of a second apart agree."""
+    before = None
+    for _ in range(100):
+        screenshot_of(browser, path)
+        now = path.read_bytes()
+        if now == before:
+            return
+        before = now
+        time.sleep(0.1)
+    fail('the page never settled into one picture')
+
+
+def take_the_test(browser, url, ratio, shots):
+    answers = from_scripts('echo "${screenshot_answers[@]}"')
+    question_place = point(from_scripts('window_place UTest')[0])
+    result_place = point(from_scripts('window_place Unit2')[0])
+    result_size = tuple(int(n) for n in from_scripts('window_size Unit2'))
+    centres = {}
+    for control in ['RB1', 'RB2', 'RB3', 'RB4', 'SpeedButton16'] + [f'SpeedButton{n}' for n in range(1, 13)]:
+        x, y = from_scripts(f'control_centre {control}')
+        centres[control] = int(x), int(y)
+
+    browser.get(url)
+    wait_until(lambda: browser.execute_script("return !document.getElementById('screen').hidden"), 30,
+               f'at ratio {ratio} the page never showed the program')
+    settled(browser, shots / f'browser-start-{ratio}.png')
+
+    def click(control):
+        x, y = centres[control]
+        action = ActionBuilder(browser)
+        action.pointer_action.move_to_location(question_place[0] + FRAME_LEFT + x,
+                                               question_place[1] + FRAME_TOP + y)
+        action.pointer_action.click()
+        action.perform()
+
+    for n, answer in enumerate(answers, start=1):
+        click(f'SpeedButton{n}')
+        click(f'RB{answer}')
+        click('SpeedButton16')
+    page = shots / f'browser-page-{ratio}.png'
+    settled(browser, page)
+    scale = float(ratio)
+    left, top = [round((result_place[i] + (FRAME_LEFT, FRAME_TOP)[i]) * scale) for i in (0, 1)]
+    width, height = [round(result_size[i] * scale) for i in (0, 1)]
+    subprocess.run(['convert', str(page), '-crop', f'{width}x{height}+{left}+{top}', '+repage',
+                    '-resize', f'{result_size[0]}x{result_size[1]}!',
+                    str(shots / f'browser-result-window-{ratio}.png')], check=True)
+
+
+def main():
+    site, shots = sys.argv[1], Path(sys.argv[2])
+    shots.mkdir(parents=True, exist_ok=True)
+    server = serve(site)
+    origin = f'http://127.0.0.1:{server.server_port}'
+    for ratio in RATIOS:
+        browser = chromium(ratio)
+        try:
+            take_the_test(browser, origin + '/', ratio, shots)
+            elsewhere = requests_elsewhere(browser, origin)
+        finally:
+            browser.quit()
+        if elsewhere:
+            fail(f'at ratio {ratio} the page asked other hosts: {elsewhere}')
+        print(f'ratio {ratio}: took the whole test by clicks, asking nothing of other hosts')
+
+    browser = chromium('1', '--disable-webgl', '--disable-3d-apis')
+    try:
+        browser.get(origin + '/')
+        notice = lambda: browser.execute_script("return document.getElementById('notice-text').textContent")
+        wait_until(lambda: notice().startswith(WITHOUT_WEBGL), 10, f'without WebGL the page says "{notice()}"')
+        print(f'without WebGL: "{notice()}"')
+    finally:
+        browser.quit()
+
+
+if __name__ == '__main__':
+    main()
