@@ -13,6 +13,7 @@
     const progress = document.getElementById('progress');
     const again = document.getElementById('again');
     const screen = document.getElementById('screen');
+    const testEnded = 'Тест окончен. Чтобы пройти его снова, обновите страницу или нажмите кнопку ниже.';
 
     function say(text, { loading = false, offerAgain = false } = {}) {
         noticeText.textContent = text;
@@ -66,6 +67,10 @@
     document.getElementById('again-button').addEventListener('click', function () {
         window.location.reload();
     });
+    // The program's word that its question window has closed.
+    window.addEventListener('testended', function () {
+        say(testEnded, { offerAgain: true });
+    });
     screen.addEventListener('contextmenu', function (event) {
         event.preventDefault();
     });
@@ -95,8 +100,7 @@
             if (crashed)
                 say('Тест прервался из-за ошибки. Обновите страницу, чтобы начать его заново.', { offerAgain: true });
             else
-                say('Тест окончен. Чтобы пройти его снова, обновите страницу или нажмите кнопку ниже.',
-                    { offerAgain: true });
+                say(testEnded, { offerAgain: true });
         },
     });
     loader.loadEmscriptenModule('pascal-quiz');

@@ -8,10 +8,10 @@ Usage: drive-chromium.py SITE-DIR SHOT-DIR
 
 At each device pixel ratio a person's screen may have, the whole test is
 taken by clicks, with the answers and on the controls that
-scripts/x11-session.sh and scripts/form-layout.sh give the X11 tests, and
-the result window is shot into SHOT-DIR/browser-result-window-RATIO.png at
-its size in the layout's pixels, for the caller to hold against the Linux
-build's. Then the page is opened in a Chromium without WebGL, which must say
+scripts/x11-session.sh and scripts/form-layout.sh give the X11 tests, the
+result window is shot into SHOT-DIR/browser-result-window-RATIO.png at its
+size in the layout's pixels, for the caller to hold against the Linux
+build's, and the question window is closed, which the page must tell. Then the page is opened in a Chromium without WebGL, which must say
 so. Every request of every page must go to the local server.
 """
 
@@ -34,8 +34,12 @@ RATIOS = ['1', '1.25', '1.5', '2']
 # Qt 6.4's WebAssembly platform frames a window itself: a border of 4 and a
 # title bar of 18 of the layout's pixels, whatever the pixel ratio.
 FRAME_LEFT, FRAME_TOP = 4, 26
-# What the page says, before the program loads, in a browser without WebGL.
+# What the page says, before the program loads, in a browser without WebGL,
+# and once the question window is closed.
 WITHOUT_WEBGL = 'Этот браузер не может открыть тест: в нём нет WebGL.'
+TEST_ENDED = 'Тест окончен.'
+# Where Qt draws a window's close button: in its title bar's right end.
+CLOSE_FROM_RIGHT, CLOSE_FROM_TOP = 14, 13
 
 
 def fail(message):
@@ -151,6 +155,22 @@ def take_the_test(browser, url, ratio, shots):
                     '-resize', f'{result_size[0]}x{result_size[1]}!',
                     str(shots / f'browser-result-window-{ratio}.png')], check=True)
 
+    # Closing the question window, which the result window covers in part,
+    # ends the test, and the page says so.
+    def close(form, place):
+        width = int(from_scripts(f'window_size {form}')[0]) + 2 * FRAME_LEFT
+        action = ActionBuilder(browser)
+        action.pointer_action.move_to_location(place[0] + width - CLOSE_FROM_RIGHT, place[1] + CLOSE_FROM_TOP)
+        action.pointer_action.click()
+        action.perform()
+
+    close('Unit2', result_place)
+    close('UTest', question_place)
+    notice = lambda: browser.execute_script(
+        "const n = document.getElementById('notice'); return n.hidden ? '' : n.textContent")
+    wait_until(lambda: TEST_ENDED in notice(), 10,
+               f'at ratio {ratio} the page said "{notice().strip()}" once the question window was closed')
+
 
 def main():
     site, shots = sys.argv[1], Path(sys.argv[2])
@@ -166,7 +186,7 @@ def main():
             browser.quit()
         if elsewhere:
             fail(f'at ratio {ratio} the page asked other hosts: {elsewhere}')
-        print(f'ratio {ratio}: took the whole test by clicks, asking nothing of other hosts')
+        print(f'ratio {ratio}: took the whole test by clicks and closed it, asking nothing of other hosts')
 
     browser = chromium('1', '--disable-webgl', '--disable-3d-apis')
     try:
