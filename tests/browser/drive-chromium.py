@@ -10,8 +10,10 @@ At each device pixel ratio a person's screen may have, the whole test is
 taken by clicks, with the answers and on the controls that
 scripts/x11-session.sh and scripts/form-layout.sh give the X11 tests, the
 result window is shot into SHOT-DIR/browser-result-window-RATIO.png at its
-size in the layout's pixels, for the caller to hold against the Linux
-build's, and the question window is closed, which the page must tell. Then the page is opened in a Chromium without WebGL, which must say
+size in the layout's pixels, closed and brought back with Ok and shot again
+(browser-result-window-again-RATIO.png), for the caller to hold both
+against the Linux build's, and the question window is closed, which the
+page must tell. Then the page is opened in a Chromium without WebGL, which must say
 so. Every request of every page must go to the local server.
 """
 
@@ -146,17 +148,21 @@ def take_the_test(browser, url, ratio, shots):
         click(f'SpeedButton{n}')
         click(f'RB{answer}')
         click('SpeedButton16')
-    page = shots / f'browser-page-{ratio}.png'
-    settled(browser, page)
     scale = float(ratio)
     left, top = [round((result_place[i] + (FRAME_LEFT, FRAME_TOP)[i]) * scale) for i in (0, 1)]
     width, height = [round(result_size[i] * scale) for i in (0, 1)]
-    subprocess.run(['convert', str(page), '-crop', f'{width}x{height}+{left}+{top}', '+repage',
-                    '-resize', f'{result_size[0]}x{result_size[1]}!',
-                    str(shots / f'browser-result-window-{ratio}.png')], check=True)
 
-    # Closing the question window, which the result window covers in part,
-    # ends the test, and the page says so.
+    def shoot_result_window(name, unlike=None):
+        page = shots / f'browser-page-{name}-{ratio}.png'
+        if unlike is not None:
+            wait_until(lambda: screenshot_of(browser, page) or page.read_bytes() != unlike, 10,
+                       f'at ratio {ratio} the page did not change for {name}')
+        settled(browser, page)
+        subprocess.run(['convert', str(page), '-crop', f'{width}x{height}+{left}+{top}', '+repage',
+                        '-resize', f'{result_size[0]}x{result_size[1]}!',
+                        str(shots / f'browser-{name}-{ratio}.png')], check=True)
+        return page.read_bytes()
+
     def close(form, place):
         width = int(from_scripts(f'window_size {form}')[0]) + 2 * FRAME_LEFT
         action = ActionBuilder(browser)
@@ -164,6 +170,15 @@ def take_the_test(browser, url, ratio, shots):
         action.pointer_action.click()
         action.perform()
 
+    shown = shoot_result_window('result-window')
+    # A closed result window only hides, and Ok brings it back as it was.
+    close('Unit2', result_place)
+    closed = shoot_result_window('result-window-closed', unlike=shown)
+    click('SpeedButton16')
+    shoot_result_window('result-window-again', unlike=closed)
+
+    # Closing the question window, which the result window covers in part,
+    # ends the test, and the page says so.
     close('Unit2', result_place)
     close('UTest', question_place)
     notice = lambda: browser.execute_script(
@@ -186,7 +201,8 @@ def main():
             browser.quit()
         if elsewhere:
             fail(f'at ratio {ratio} the page asked other hosts: {elsewhere}')
-        print(f'ratio {ratio}: took the whole test by clicks and closed it, asking nothing of other hosts')
+        print(f'ratio {ratio}: took the whole test by clicks, brought the result window back with Ok and closed'
+              ' the test, asking nothing of other hosts')
 
     browser = chromium('1', '--disable-webgl', '--disable-3d-apis')
     try:

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the whole test in Chromium on the browser build's site at device
 # pixel ratios 1, 1.25, 1.5 and 2 (drive-chromium.py), and holds the result
-# window at each against the Linux build's taking the same test under Xvfb:
+# window at each, as it opened and as Ok brought it back, against the Linux
+# build's taking the same test under Xvfb:
 # the same picture but for how the glyphs' edges are drawn, as the Windows
 # build is held to it, so that a wrong verdict, grade or stale pixel shows.
 # Usage: take-the-whole-test.sh SITE-DIR LINUX-PROGRAM
@@ -23,9 +24,11 @@ bash "$here/../windows/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
 
 convert "$shots/linux-result-window.png" -blur 0x1.5 "$shots/linux.png"
 for ratio in 1 1.25 1.5 2; do
-    convert "$shots/browser-result-window-$ratio.png" -blur 0x1.5 "$shots/browser.png"
-    differing=$(compare -metric AE -fuzz 30% "$shots/linux.png" "$shots/browser.png" "$shots/difference.png" 2>&1)
-    echo "ratio $ratio: the result window $differing pixels apart from Linux's"
-    ((differing <= 60)) || fail "at ratio $ratio the result window differs from Linux's in $differing pixels"
+    for shot in result-window result-window-again; do
+        convert "$shots/browser-$shot-$ratio.png" -blur 0x1.5 "$shots/browser.png"
+        differing=$(compare -metric AE -fuzz 30% "$shots/linux.png" "$shots/browser.png" "$shots/difference.png" 2>&1)
+        echo "ratio $ratio: the $shot $differing pixels apart from Linux's result window"
+        ((differing <= 60)) || fail "at ratio $ratio the $shot differs from Linux's result window in $differing pixels"
+    done
 done
 echo "PASS: the whole test in Chromium at every pixel ratio ended in the Linux build's result window"
