@@ -28,7 +28,9 @@ from pathlib import Path
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.keys import Keys
 
 HERE = Path(__file__).resolve().parent
 SCRIPTS = HERE.parent.parent / 'scripts'
@@ -121,11 +123,60 @@ def settled(browser, path):
     fail('the page never settled into one picture')
 
 
+def result_window_shooter(browser, ratio, shots):
+    """What shoots the page once it has changed from a picture (if given)
+    and settled, and the result window's place in it at the layout's size
+    into SHOT-DIR/browser-NAME-RATIO.png; it returns the page's picture."""
+    result_place = point(from_scripts('window_place Unit2')[0])
+    result_size = tuple(int(n) for n in from_scripts('window_size Unit2'))
+    scale = float(ratio)
+    left, top = [round((result_place[i] + (FRAME_LEFT, FRAME_TOP)[i]) * scale) for i in (0, 1)]
+    width, height = [round(result_size[i] * scale) for i in (0, 1)]
+
+    def shoot(name, unlike=None):
+        page = shots / f'browser-page-{name}-{ratio}.png'
+        if unlike is not None:
+            wait_until(lambda: screenshot_of(browser, page) or page.read_bytes() != unlike, 10,
+                       f'at ratio {ratio} the page did not change for {name}')
+        settled(browser, page)
+        subprocess.run(['convert', str(page), '-crop', f'{width}x{height}+{left}+{top}', '+repage',
+                        '-resize', f'{result_size[0]}x{result_size[1]}!',
+                        str(shots / f'browser-{name}-{ratio}.png')], check=True)
+        return page.read_bytes()
+
+    return shoot
+
+
+def take_the_test_by_keys(browser, url, shots):
+    """The whole test with the keyboard alone, as the X11 test by keys takes
+    it: Tab, or Shift+Tab back from the variants, to the open question
+    button, Space, the answer's digit and Return; then Escape puts the
+    result window away and Return brings it back."""
+    answers = from_scripts('echo "${screenshot_answers[@]}"')
+    shoot = result_window_shooter(browser, '1', shots)
+    browser.get(url)
+    wait_until(lambda: browser.execute_script("return !document.getElementById('screen').hidden"), 30,
+               'by keys the page never showed the program')
+    start = shots / 'browser-start-keys.png'
+    settled(browser, start)
+    for n, answer in enumerate(answers, start=1):
+        keys = ActionChains(browser)
+        if n == 1:
+            keys.send_keys(Keys.TAB)
+        else:
+            keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+        keys.send_keys(Keys.SPACE, answer, Keys.RETURN).perform()
+    shown = shoot('result-window-keys', unlike=start.read_bytes())
+    ActionChains(browser).send_keys(Keys.ESCAPE).perform()
+    closed = shoot('result-window-keys-closed', unlike=shown)
+    ActionChains(browser).send_keys(Keys.RETURN).perform()
+    shoot('result-window-keys-again', unlike=closed)
+
+
 def take_the_test(browser, url, ratio, shots):
     answers = from_scripts('echo "${screenshot_answers[@]}"')
     question_place = point(from_scripts('window_place UTest')[0])
     result_place = point(from_scripts('window_place Unit2')[0])
-    result_size = tuple(int(n) for n in from_scripts('window_size Unit2'))
     centres = {}
     for control in ['RB1', 'RB2', 'RB3', 'RB4', 'SpeedButton16'] + [f'SpeedButton{n}' for n in range(1, 13)]:
         x, y = from_scripts(f'control_centre {control}')
@@ -148,21 +199,7 @@ def take_the_test(browser, url, ratio, shots):
         click(f'SpeedButton{n}')
         click(f'RB{answer}')
         click('SpeedButton16')
-    scale = float(ratio)
-    left, top = [round((result_place[i] + (FRAME_LEFT, FRAME_TOP)[i]) * scale) for i in (0, 1)]
-    width, height = [round(result_size[i] * scale) for i in (0, 1)]
-
-    def shoot_result_window(name, unlike=None):
-        page = shots / f'browser-page-{name}-{ratio}.png'
-        if unlike is not None:
-            wait_until(lambda: screenshot_of(browser, page) or page.read_bytes() != unlike, 10,
-                       f'at ratio {ratio} the page did not change for {name}')
-        settled(browser, page)
-        subprocess.run(['convert', str(page), '-crop', f'{width}x{height}+{left}+{top}', '+repage',
-                        '-resize', f'{result_size[0]}x{result_size[1]}!',
-                        str(shots / f'browser-{name}-{ratio}.png')], check=True)
-        return page.read_bytes()
-
+    shoot = result_window_shooter(browser, ratio, shots)
     def close(form, place):
         width = int(from_scripts(f'window_size {form}')[0]) + 2 * FRAME_LEFT
         action = ActionBuilder(browser)
@@ -170,12 +207,12 @@ def take_the_test(browser, url, ratio, shots):
         action.pointer_action.click()
         action.perform()
 
-    shown = shoot_result_window('result-window')
+    shown = shoot('result-window')
     # A closed result window only hides, and Ok brings it back as it was.
     close('Unit2', result_place)
-    closed = shoot_result_window('result-window-closed', unlike=shown)
+    closed = shoot('result-window-closed', unlike=shown)
     click('SpeedButton16')
-    shoot_result_window('result-window-again', unlike=closed)
+    shoot('result-window-again', unlike=closed)
 
     # Closing the question window, which the result window covers in part,
     # ends the test, and the page says so.
@@ -203,6 +240,16 @@ def main():
             fail(f'at ratio {ratio} the page asked other hosts: {elsewhere}')
         print(f'ratio {ratio}: took the whole test by clicks, brought the result window back with Ok and closed'
               ' the test, asking nothing of other hosts')
+
+    browser = chromium('1')
+    try:
+        take_the_test_by_keys(browser, origin + '/', shots)
+        elsewhere = requests_elsewhere(browser, origin)
+    finally:
+        browser.quit()
+    if elsewhere:
+        fail(f'by keys the page asked other hosts: {elsewhere}')
+    print('by keys: took the whole test, put the result window away with Escape and brought it back with Return')
 
     browser = chromium('1', '--disable-webgl', '--disable-3d-apis')
     try:
