@@ -18,6 +18,7 @@ so. Every request of every page must go to the local server.
 """
 
 import functools
+import json
 import http.server
 import subprocess
 import sys
@@ -95,7 +96,6 @@ def wait_until(condition, seconds, what):
 
 def requests_elsewhere(browser, origin):
     """The addresses of the page's requests that went anywhere but the site."""
-    import json
     addresses = []
     for entry in browser.get_log('performance'):
         message = json.loads(entry['message'])['message']
@@ -121,6 +121,13 @@ def settled(browser, path):
         before = now
         time.sleep(0.1)
     fail('the page never settled into one picture')
+
+
+def open_the_page(browser, url, what):
+    """Opens the page and waits for it to show the program."""
+    browser.get(url)
+    wait_until(lambda: browser.execute_script("return !document.getElementById('screen').hidden"), 30,
+               f'{what} the page never showed the program')
 
 
 def result_window_shooter(browser, ratio, shots):
@@ -154,9 +161,7 @@ def take_the_test_by_keys(browser, url, shots):
     result window away and Return brings it back."""
     answers = from_scripts('echo "${screenshot_answers[@]}"')
     shoot = result_window_shooter(browser, '1', shots)
-    browser.get(url)
-    wait_until(lambda: browser.execute_script("return !document.getElementById('screen').hidden"), 30,
-               'by keys the page never showed the program')
+    open_the_page(browser, url, 'by keys')
     start = shots / 'browser-start-keys.png'
     settled(browser, start)
     for n, answer in enumerate(answers, start=1):
@@ -182,9 +187,7 @@ def take_the_test(browser, url, ratio, shots):
         x, y = from_scripts(f'control_centre {control}')
         centres[control] = int(x), int(y)
 
-    browser.get(url)
-    wait_until(lambda: browser.execute_script("return !document.getElementById('screen').hidden"), 30,
-               f'at ratio {ratio} the page never showed the program')
+    open_the_page(browser, url, f'at ratio {ratio}')
     settled(browser, shots / f'browser-start-{ratio}.png')
 
     def click(control):
