@@ -8,13 +8,16 @@ Usage: drive-chromium.py SITE-DIR SHOT-DIR
 
 At each device pixel ratio a person's screen may have, the whole test is
 taken by clicks, with the answers and on the controls that
-scripts/x11-session.sh and scripts/form-layout.sh give the X11 tests, the
-result window is shot into SHOT-DIR/browser-result-window-RATIO.png at its
-size in the layout's pixels, closed and brought back with Ok and shot again
-(browser-result-window-again-RATIO.png), for the caller to hold both
-against the Linux build's, and the question window is closed, which the
-page must tell. Then the page is opened in a Chromium without WebGL, which must say
-so. Every request of every page must go to the local server.
+scripts/x11-session.sh and scripts/form-layout.sh give the X11 tests. The
+question window is shot at the start and at question 7 as the Linux build's
+test shoots it (SHOT-DIR/browser-question-window-start-RATIO.png and the
+like), the result window as it opened (browser-result-window-RATIO.png) and
+once closed and brought back with Ok (browser-result-window-again-RATIO.png),
+each at its designed place and its size in the layout's pixels, for the
+caller to hold against the Linux build's; then the question window is
+closed, which the page must tell. The test is taken by keys too. Then the
+page is opened in a Chromium without WebGL, which must say so. Every request
+of every page must go to the local server.
 """
 
 import functools
@@ -130,15 +133,15 @@ def open_the_page(browser, url, what):
                f'{what} the page never showed the program')
 
 
-def result_window_shooter(browser, ratio, shots):
+def window_shooter(browser, ratio, shots, form):
     """What shoots the page once it has changed from a picture (if given)
-    and settled, and the result window's place in it at the layout's size
+    and settled, and the form's window's place in it at the layout's size
     into SHOT-DIR/browser-NAME-RATIO.png; it returns the page's picture."""
-    result_place = point(from_scripts('window_place Unit2')[0])
-    result_size = tuple(int(n) for n in from_scripts('window_size Unit2'))
+    place = point(from_scripts(f'window_place {form}')[0])
+    size = tuple(int(n) for n in from_scripts(f'window_size {form}'))
     scale = float(ratio)
-    left, top = [round((result_place[i] + (FRAME_LEFT, FRAME_TOP)[i]) * scale) for i in (0, 1)]
-    width, height = [round(result_size[i] * scale) for i in (0, 1)]
+    left, top = [round((place[i] + (FRAME_LEFT, FRAME_TOP)[i]) * scale) for i in (0, 1)]
+    width, height = [round(size[i] * scale) for i in (0, 1)]
 
     def shoot(name, unlike=None):
         page = shots / f'browser-page-{name}-{ratio}.png'
@@ -147,8 +150,8 @@ def result_window_shooter(browser, ratio, shots):
                        f'at ratio {ratio} the page did not change for {name}')
         settled(browser, page)
         subprocess.run(['convert', str(page), '-crop', f'{width}x{height}+{left}+{top}', '+repage',
-                        '-resize', f'{result_size[0]}x{result_size[1]}!',
-                        str(shots / f'browser-{name}-{ratio}.png')], check=True)
+                        '-resize', f'{size[0]}x{size[1]}!', str(shots / f'browser-{name}-{ratio}.png')],
+                       check=True)
         return page.read_bytes()
 
     return shoot
@@ -160,7 +163,7 @@ def take_the_test_by_keys(browser, url, shots):
     button, Space, the answer's digit and Return; then Escape puts the
     result window away and Return brings it back."""
     answers = from_scripts('echo "${screenshot_answers[@]}"')
-    shoot = result_window_shooter(browser, '1', shots)
+    shoot = window_shooter(browser, '1', shots, 'Unit2')
     open_the_page(browser, url, 'by keys')
     start = shots / 'browser-start-keys.png'
     settled(browser, start)
@@ -188,7 +191,8 @@ def take_the_test(browser, url, ratio, shots):
         centres[control] = int(x), int(y)
 
     open_the_page(browser, url, f'at ratio {ratio}')
-    settled(browser, shots / f'browser-start-{ratio}.png')
+    shoot_question = window_shooter(browser, ratio, shots, 'UTest')
+    shoot_question('question-window-start')
 
     def click(control):
         x, y = centres[control]
@@ -198,11 +202,20 @@ def take_the_test(browser, url, ratio, shots):
         action.pointer_action.click()
         action.perform()
 
+    # Question 7 is shot in the states that the Linux build's test shoots:
+    # its variant chosen, then checked.
     for n, answer in enumerate(answers, start=1):
         click(f'SpeedButton{n}')
+        if n == 7:
+            shown = shoot_question('question-7-shown')
         click(f'RB{answer}')
+        if n == 7:
+            chosen = shoot_question('question-window-question-7', unlike=shown)
         click('SpeedButton16')
-    shoot = result_window_shooter(browser, ratio, shots)
+        if n == 7:
+            shoot_question('question-window-after-ok', unlike=chosen)
+    shoot = window_shooter(browser, ratio, shots, 'Unit2')
+
     def close(form, place):
         width = int(from_scripts(f'window_size {form}')[0]) + 2 * FRAME_LEFT
         action = ActionBuilder(browser)

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the whole test in Chromium on the browser build's site by clicks at
 # device pixel ratios 1, 1.25, 1.5 and 2, and by keys (drive-chromium.py),
-# and holds the result window of each, as it opened and as it was brought
-# back, against the Linux build's taking the same test under Xvfb:
+# and holds the question window at the start and at question 7, and the
+# result window as it opened and as it was brought back, each shot where
+# the form places it, against the Linux build's taking the same test under Xvfb:
 # the same picture but for how the glyphs' edges are drawn, as the Windows
 # build is held to it, so that a wrong verdict, grade or stale pixel shows.
 # Usage: take-the-whole-test.sh SITE-DIR LINUX-PROGRAM
@@ -22,11 +23,21 @@ bash "$here/../windows/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
 # comes first.
 /usr/bin/python3 "$here/drive-chromium.py" "$site" "$shots" || fail "the test in Chromium did not go through"
 
-convert "$shots/linux-result-window.png" -blur 0x1.5 "$shots/linux.png"
-for shot in {result-window,result-window-again}-{1,1.25,1.5,2} result-window-keys-1 result-window-keys-again-1; do
+# Holds the browser's shot against the Linux build's of the same state.
+like_linux() {
+    local state=$1 shot=$2 differing
+    convert "$shots/linux-$state.png" -blur 0x1.5 "$shots/linux.png"
     convert "$shots/browser-$shot.png" -blur 0x1.5 "$shots/browser.png"
     differing=$(compare -metric AE -fuzz 30% "$shots/linux.png" "$shots/browser.png" "$shots/difference.png" 2>&1)
-    echo "$shot: $differing pixels apart from Linux's result window"
-    ((differing <= 60)) || fail "$shot differs from Linux's result window in $differing pixels"
+    echo "$shot: $differing pixels apart from Linux's $state"
+    ((differing <= 60)) || fail "$shot differs from Linux's $state in $differing pixels"
+}
+for ratio in 1 1.25 1.5 2; do
+    for state in question-window-start question-window-question-7 question-window-after-ok result-window; do
+        like_linux "$state" "$state-$ratio"
+    done
+    like_linux result-window "result-window-again-$ratio"
 done
-echo "PASS: the whole test in Chromium at every pixel ratio ended in the Linux build's result window"
+like_linux result-window result-window-keys-1
+like_linux result-window result-window-keys-again-1
+echo "PASS: the whole test in Chromium at every pixel ratio went through the Linux build's windows"
