@@ -20,18 +20,13 @@ page is opened in a Chromium without WebGL, which must say so. Every request
 of every page must go to the local server.
 """
 
-import functools
 import json
-import http.server
 import subprocess
 import sys
-import threading
 import time
 from pathlib import Path
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
+from local_chromium import chromium, serve
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
@@ -65,28 +60,6 @@ def from_scripts(command):
 def point(text):
     x, y = text.split(',')
     return int(x), int(y)
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, format, *args):
-        pass
-
-
-def serve(site):
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
-                                             functools.partial(QuietHandler, directory=site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def chromium(ratio, *switches):
-    options = Options()
-    options.binary_location = '/usr/bin/chromium'
-    for switch in ('--headless=new', '--no-sandbox', '--window-size=1280,1024',
-                   f'--force-device-scale-factor={ratio}', *switches):
-        options.add_argument(switch)
-    options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
 def wait_until(condition, seconds, what):

@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Debian's Chromium, headless and driven through WebDriver, and a site
+served from this machine alone, as the browser test and the benchmark
+take them."""
+
+import functools
+import http.server
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *args):
+        pass
+
+
+def serve(site):
+    """A server of the site's folder on a free port of 127.0.0.1."""
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
+                                             functools.partial(QuietHandler, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def chromium(ratio, *switches):
+    """A Chromium of a fresh profile, whose every request the performance
+    log keeps."""
+    options = Options()
+    options.binary_location = '/usr/bin/chromium'
+    for switch in ('--headless=new', '--no-sandbox', '--window-size=1280,1024',
+                   f'--force-device-scale-factor={ratio}', *switches):
+        options.add_argument(switch)
+    options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
