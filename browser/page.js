@@ -3,8 +3,9 @@
 //
 // Loads the test into the page through Qt's loader, shows how much of it has
 // come while it loads (the program is megabytes), and says in plain words
-// what stops it: a browser without WebAssembly or WebGL, a failed load, or
-// the end of the test, which closing the question window brings.
+// what stops it: a page opened from a file, a browser without WebAssembly
+// or WebGL, a failed load, or the end of the test, which closing the
+// question window brings.
 'use strict';
 
 (function () {
@@ -75,6 +76,13 @@
         event.preventDefault();
     });
 
+    // A browser fetches nothing for a page opened from a file, so the test
+    // would only fail to load.
+    if (window.location.protocol === 'file:') {
+        say('Тест открывается только с веб-сервера, не из файла. Скопируйте папку теста на сервер '
+            + 'или запустите в ней «python3 -m http.server» и откройте http://localhost:8000/.');
+        return;
+    }
     const missing = missingTechnology();
     if (missing) {
         say('Этот браузер не может открыть тест: в нём нет ' + missing

@@ -16,8 +16,9 @@ once closed and brought back with Ok (browser-result-window-again-RATIO.png),
 each at its designed place and its size in the layout's pixels, for the
 caller to hold against the Linux build's; then the question window is
 closed, which the page must tell. The test is taken by keys too. Then the
-page is opened in a Chromium without WebGL, which must say so. Every request
-of every page must go to the local server.
+page is opened in a Chromium without WebGL, and from a file, and must say
+what stops the test. Every request of every page must go to the local
+server.
 """
 
 import json
@@ -37,9 +38,10 @@ RATIOS = ['1', '1.25', '1.5', '2']
 # Qt 6.4's WebAssembly platform frames a window itself: a border of 4 and a
 # title bar of 18 of the layout's pixels, whatever the pixel ratio.
 FRAME_LEFT, FRAME_TOP = 4, 26
-# What the page says, before the program loads, in a browser without WebGL,
-# and once the question window is closed.
+# What the page says, before the program loads, in a browser without WebGL
+# and opened from a file, and once the question window is closed.
 WITHOUT_WEBGL = 'Этот браузер не может открыть тест: в нём нет WebGL.'
+FROM_A_FILE = 'Тест открывается только с веб-сервера, не из файла.'
 TEST_ENDED = 'Тест окончен.'
 # Where Qt draws a window's close button: in its title bar's right end.
 CLOSE_FROM_RIGHT, CLOSE_FROM_TOP = 14, 13
@@ -240,14 +242,17 @@ def main():
         fail(f'by keys the page asked other hosts: {elsewhere}')
     print('by keys: took the whole test, put the result window away with Escape and brought it back with Return')
 
-    browser = chromium('1', '--disable-webgl', '--disable-3d-apis')
-    try:
-        browser.get(origin + '/')
-        notice = lambda: browser.execute_script("return document.getElementById('notice-text').textContent")
-        wait_until(lambda: notice().startswith(WITHOUT_WEBGL), 10, f'without WebGL the page says "{notice()}"')
-        print(f'without WebGL: "{notice()}"')
-    finally:
-        browser.quit()
+    for what, url, switches, expected in (
+            ('without WebGL', origin + '/', ('--disable-webgl', '--disable-3d-apis'), WITHOUT_WEBGL),
+            ('from a file', (Path(site).resolve() / 'index.html').as_uri(), (), FROM_A_FILE)):
+        browser = chromium('1', *switches)
+        try:
+            browser.get(url)
+            notice = lambda: browser.execute_script("return document.getElementById('notice-text').textContent")
+            wait_until(lambda: notice().startswith(expected), 10, f'{what} the page says "{notice()}"')
+            print(f'{what}: "{notice()}"')
+        finally:
+            browser.quit()
 
 
 if __name__ == '__main__':

@@ -8,14 +8,21 @@
 # the form places it, against the Linux build's taking the same test under Xvfb:
 # the same picture but for how the glyphs' edges are drawn, as the Windows
 # build is held to it, so that a wrong verdict, grade or stale pixel shows.
-# Usage: take-the-whole-test.sh SITE-DIR LINUX-PROGRAM
+# The shots are left in SHOT-DIR when it is given.
+# Usage: take-the-whole-test.sh SITE-DIR LINUX-PROGRAM [SHOT-DIR]
 set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11-session.sh"
 site=$(realpath "$1")
 linux_program=$(realpath "$2")
-shots=$(mktemp -d)
-remove_at_exit "$shots"
+if [ -n "${3:-}" ]; then
+    shots=$(realpath -m "$3")
+    rm -rf "$shots"
+    mkdir -p "$shots"
+else
+    shots=$(mktemp -d)
+    remove_at_exit "$shots"
+fi
 
 bash "$here/../windows/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
     fail "the Linux build took no whole test or ended with an error"
