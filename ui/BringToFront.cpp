@@ -6,22 +6,35 @@
 #include "OnWayland.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QWidget>
+
+#include <cstdint>
+#include <optional>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <vector>
 #endif
 
 namespace {
+
+// The time of the user's click that a launcher's start-up identifier
+// carries at its end, as "_TIME" and the X server's time.
+std::optional<std::uint32_t> timeOfStartup(const StartupToken &startup)
+{
+    static const QRegularExpression time(QStringLiteral("_TIME([0-9]+)$"));
+    const QRegularExpressionMatch match = time.match(startup.desktopStartupId);
+    bool valid = false;
+    const std::uint32_t value = match.hasMatch() ? match.captured(1).toUInt(&valid) : 0;
+    return valid ? std::optional(value) : std::nullopt;
+}
 
 #if QT_CONFIG(xcb)
 
@@ -72,6 +85,49 @@ public:
         ask(m_atoms.desktop, {workspace, 1 /* by an application */, 0, 0, 0});
     }
 
+    // The user's last action in the window was at this time of the X
+    // server's, which window managers weigh a request to activate it
+    // against. Qt keeps the time on a window of its own, which the window
+    // names, where it has one.
+    void setUserTime(std::uint32_t time) const
+    {
+        const std::vector<std::uint32_t> timeWindow = values(m_window, m_atoms.userTimeWindow, XCB_ATOM_WINDOW);
+        xcb_change_property(m_connection,
+                            XCB_PROP_MODE_REPLACE,
+                            timeWindow.empty() ? m_window : timeWindow[0],
+                            m_atoms.userTime,
+                            XCB_ATOM_CARDINAL,
+                            32,
+                            1,
+                            &time);
+        xcb_flush(m_connection);
+    }
+
+    // Asks to activate the window as an application does at its user's
+    // request of that time.
+    void activate(std::uint32_t time) const { ask(m_atoms.activeWindow, {1 /* by an application */, time, 0, 0, 0}); }
+
+    // A message to launchers, as the start-up notification protocol has it
+    // sent: in pieces of 20 bytes to the root window, the first marked as
+    // the beginning, from a window of the sender's.
+    void tellLaunchers(const QByteArray &message) const
+    {
+        const QByteArray whole = message + '\0';
+        constexpr qsizetype piece = 20;
+        for (qsizetype sent = 0; sent < whole.size(); sent += piece) {
+            xcb_client_message_event_t event{};
+            event.response_type = XCB_CLIENT_MESSAGE;
+            event.format = 8;
+            event.window = m_window;
+            event.type = sent == 0 ? m_atoms.startupInfoBegin : m_atoms.startupInfo;
+            const QByteArray part = whole.mid(sent, piece);
+            std::copy(part.begin(), part.end(), event.data.data8);
+            xcb_send_event(
+                m_connection, false, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char *>(&event));
+        }
+        xcb_flush(m_connection);
+    }
+
 private:
     bool hasState(xcb_atom_t state) const
     {
@@ -85,6 +141,11 @@ private:
         xcb_atom_t hidden;
         xcb_atom_t desktop;
         xcb_atom_t currentDesktop;
+        xcb_atom_t activeWindow;
+        xcb_atom_t userTime;
+        xcb_atom_t userTimeWindow;
+        xcb_atom_t startupInfoBegin;
+        xcb_atom_t startupInfo;
     };
 
     // The names' atoms, asked for together and kept: an atom stands for its
@@ -92,22 +153,36 @@ private:
     static const Atoms &atoms(xcb_connection_t *connection)
     {
         static const Atoms atoms = [connection] {
-            std::array<xcb_intern_atom_cookie_t, 5> cookies{};
             const std::array names{"_NET_WM_STATE",
                                    "_NET_WM_STATE_SHADED",
                                    "_NET_WM_STATE_HIDDEN",
                                    "_NET_WM_DESKTOP",
-                                   "_NET_CURRENT_DESKTOP"};
+                                   "_NET_CURRENT_DESKTOP",
+                                   "_NET_ACTIVE_WINDOW",
+                                   "_NET_WM_USER_TIME",
+                                   "_NET_WM_USER_TIME_WINDOW",
+                                   "_NET_STARTUP_INFO_BEGIN",
+                                   "_NET_STARTUP_INFO"};
+            std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
             for (std::size_t i = 0; i < names.size(); ++i)
                 cookies.at(i)
                     = xcb_intern_atom(connection, false, std::uint16_t(std::strlen(names.at(i))), names.at(i));
-            std::array<xcb_atom_t, 5> replies{};
+            std::array<xcb_atom_t, names.size()> replies{};
             for (std::size_t i = 0; i < cookies.size(); ++i) {
                 const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
                     xcb_intern_atom_reply(connection, cookies.at(i), nullptr), &std::free);
                 replies.at(i) = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
             }
-            return Atoms{replies[0], replies[1], replies[2], replies[3], replies[4]};
+            return Atoms{replies[0],
+                         replies[1],
+                         replies[2],
+                         replies[3],
+                         replies[4],
+                         replies[5],
+                         replies[6],
+                         replies[7],
+                         replies[8],
+                         replies[9]};
         }();
         return atoms;
     }
@@ -160,18 +235,34 @@ std::optional<WindowManagerState> windowManagerState(QWidget &window)
     return WindowManagerState(connection, xcb_window_t(window.winId()));
 }
 
+// A value of the start-up notification protocol's messages, quoted where it
+// holds what would end it.
+QByteArray quotedValue(const QString &value)
+{
+    QByteArray text = value.toUtf8();
+    if (!text.contains(' ') && !text.contains('"') && !text.contains('\\'))
+        return text;
+    text.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + text + '"';
+}
+
 // A window that a desktop minimised, rolled up or moved to another workspace
 // is still shown as far as Qt knows, and raising and activating it may leave
 // it where it is: the window manager is asked to restore it, to unroll it and
 // to move it to the workspace in view, as a pager asks. It stays where it
 // was on the screen. The window manager may say that it is minimised before
-// Qt has heard of it, as when a key comes at once after the request.
+// Qt has heard of it, as when a key comes at once after the request. A
+// launcher's time of the click is the window's user time before it maps
+// again, so that a window manager that keeps windows from taking the focus
+// unasked lets it come back in front.
 // Returns whether the window is an X11 window.
-bool bringIntoViewOnX11(QWidget &window)
+bool bringIntoViewOnX11(QWidget &window, const std::optional<std::uint32_t> &time)
 {
     const auto state = windowManagerState(window);
     if (!state)
         return false;
+    if (time)
+        state->setUserTime(*time);
     // To the workspace in view first: a window manager restores a window
     // on the workspace where it is.
     if (const auto workspace = state->workspaceToMoveTo())
@@ -183,9 +274,40 @@ bool bringIntoViewOnX11(QWidget &window)
     return true;
 }
 
+// Qt asks to activate a window at the time of the last event it had, which
+// may come before the user's click in the launcher: the click's own time is
+// asked with instead, where there is one.
+bool activateOnX11(QWidget &window, const std::optional<std::uint32_t> &time)
+{
+    const auto state = windowManagerState(window);
+    if (!state || !time)
+        return false;
+    state->activate(*time);
+    return true;
+}
+
+bool endStartupFeedbackOnX11(QWidget &window, const StartupToken &startup)
+{
+    const auto state = windowManagerState(window);
+    if (!state || startup.desktopStartupId.isEmpty())
+        return false;
+    state->tellLaunchers("remove: ID=" + quotedValue(startup.desktopStartupId));
+    return true;
+}
+
 #else
 
-bool bringIntoViewOnX11(QWidget &)
+bool bringIntoViewOnX11(QWidget &, const std::optional<std::uint32_t> &)
+{
+    return false;
+}
+
+bool activateOnX11(QWidget &, const std::optional<std::uint32_t> &)
+{
+    return false;
+}
+
+bool endStartupFeedbackOnX11(QWidget &, const StartupToken &)
 {
     return false;
 }
@@ -194,13 +316,14 @@ bool bringIntoViewOnX11(QWidget &)
 
 } // namespace
 
-void bringToFront(QWidget &window)
+void bringToFront(QWidget &window, const StartupToken &startup)
 {
+    const std::optional<std::uint32_t> time = timeOfStartup(startup);
     // Elsewhere a window that the user minimised is shown anew, which brings
     // it back where it was. A Wayland desktop has no request to bring it
     // back, and tells no window that it is minimised: there a window that is
     // not the active one may be, and is shown anew too.
-    if (!bringIntoViewOnX11(window)
+    if (!bringIntoViewOnX11(window, time)
         && (window.isMinimized() || (onWayland() && window.isVisible() && !window.isActiveWindow()))) {
         window.hide();
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -208,6 +331,17 @@ void bringToFront(QWidget &window)
     window.show();
     window.raise();
     // Keyboard focus follows, so the keys work in it and a screen reader
-    // reads it.
+    // reads it. On Wayland the launcher's token is what lets a window be
+    // activated: Qt's Wayland platform activates with the one in the
+    // environment, where the protocol has a launcher put it.
+    if (activateOnX11(window, time))
+        return;
+    if (onWayland() && !startup.activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", startup.activationToken.toUtf8());
     window.activateWindow();
+}
+
+void endStartupFeedback(QWidget &window, const StartupToken &startup)
+{
+    endStartupFeedbackOnX11(window, startup);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "StartupToken.h"
+
 #include <QtGlobal>
 
 QT_BEGIN_NAMESPACE
@@ -10,5 +12,10 @@ class QWidget;
 QT_END_NAMESPACE
 
 // Shows a window in front of the others, with the keyboard, from wherever the
-// user or the desktop put it.
-void bringToFront(QWidget &window);
+// user or the desktop put it; as the user's own doing at the time of the
+// launcher's token, where a later start of the program hands one on.
+void bringToFront(QWidget &window, const StartupToken &startup = {});
+
+// Tells the launcher that the start with this token has come up, so that its
+// busy cursor ends: on X11, where the launcher waits for that word.
+void endStartupFeedback(QWidget &window, const StartupToken &startup);

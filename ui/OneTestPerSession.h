@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "StartupToken.h"
+
 #include <QObject>
+#include <QVariantMap>
 
 #ifdef Q_OS_WIN
 #include <QLocalServer>
@@ -16,27 +19,32 @@
 // user, or the same user on another display, has a test of their own.
 //
 // On Linux the test is a name on the user's session bus, as desktop
-// programs there hold their single instance; on Windows a lock file and a
-// named pipe of the user's; in a browser, the page.
+// programs there hold their single instance, and a later start activates it
+// through the interface that desktops' unique applications have; on Windows
+// a lock file and a named pipe of the user's; in a browser, the page.
 class OneTestPerSession : public QObject
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "ru.pascalquiz.pascalquiz.Test")
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    OneTestPerSession();
+    // The display that the windows open on, as given with -display, or empty
+    // where the environment says which.
+    explicit OneTestPerSession(const QString &displayName);
 
     // Takes the session's test for this process, or, where another process
-    // runs it, asks that one to come to the front and returns false.
-    bool claim();
+    // runs it, asks that one to come to the front, handing it this start's
+    // token, and returns false.
+    bool claim(const StartupToken &startup);
 
 public slots:
-    // What a later start asks of the running test.
-    Q_SCRIPTABLE void comeToFront();
+    // What a later start asks of the running test, with its start-up
+    // identifier or activation token.
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
 
 signals:
     // A later start of the program asked for the test to come to the front.
-    void anotherStart();
+    void anotherStart(const StartupToken &startup);
 
 private:
 #ifdef Q_OS_WIN
@@ -45,5 +53,7 @@ private:
     QString m_serverName;
     QLockFile m_lock;
     QLocalServer m_server;
+#elif !defined(Q_OS_WASM)
+    QString m_displayName;
 #endif
 };

@@ -11,19 +11,19 @@
 // is a start of its own: the test is always this page's. The page outlives
 // the program's windows, so it is told when the test ends: Qt's event loop
 // never returns in a browser, and the program would go on with no window.
-OneTestPerSession::OneTestPerSession()
+OneTestPerSession::OneTestPerSession(const QString &)
 {
     connect(qGuiApp, &QGuiApplication::lastWindowClosed, this, [] {
         emscripten_run_script("window.dispatchEvent(new Event('testended'))");
     });
 }
 
-bool OneTestPerSession::claim()
+bool OneTestPerSession::claim(const StartupToken &)
 {
     return true;
 }
 
-void OneTestPerSession::comeToFront()
+void OneTestPerSession::Activate(const QVariantMap &platformData)
 {
-    emit anotherStart();
+    emit anotherStart(StartupToken::fromPlatformData(platformData));
 }

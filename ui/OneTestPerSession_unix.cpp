@@ -7,32 +7,67 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMetaClassInfo>
+#include <QRegularExpression>
 
 namespace {
 
-// The desktop session within the user's, whose session bus one user's logins
-// may share: the display that the windows open on.
-QString displaySession()
+// An X11 display in one spelling, whichever reached the program: ":1",
+// ":1.0", "unix:1" and "unix/:1" are the same display of this computer, the
+// screen apart. A host's display keeps the host's name: "localhost:10" is a
+// display over TCP, as ssh forwards one, not the local ":10".
+QString x11Display(const QString &name)
 {
-    QString platform = QGuiApplication::platformName();
+    static const QRegularExpression spelling(QStringLiteral("^(?:([^/:]*)/)?(.*):([0-9]+)(?:\\.[0-9]+)?$"));
+    const QRegularExpressionMatch parts = spelling.match(name);
+    if (!parts.hasMatch())
+        return name;
+    const QString protocol = parts.captured(1);
+    const QString host = parts.captured(2);
+    const bool local = (protocol.isEmpty() || protocol == QLatin1String("unix"))
+        && (host.isEmpty() || host == QLatin1String("unix"));
+    return (local ? QString() : protocol + QLatin1Char('/') + host) + QLatin1Char(':') + parts.captured(3);
+}
+
+// A Wayland display by its socket, as the client library finds it: a name
+// in the runtime folder, or a path.
+QString waylandSocket()
+{
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    if (QDir::isAbsolutePath(name))
+        return QDir::cleanPath(name);
+    return QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name);
+}
+
+// The desktop session within the user's, whose session bus one user's logins
+// may share: the display that the windows open on, which Qt's X11 platform
+// takes from -display where that is given.
+QString displaySession(const QString &displayName)
+{
+    const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
-        return platform + qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        return QStringLiteral("wayland ") + waylandSocket();
     if (platform == QLatin1String("xcb"))
-        return platform + qEnvironmentVariable("DISPLAY");
+        return QStringLiteral("xcb ")
+            + x11Display(displayName.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayName);
     return platform;
 }
 
 // The bus name of the session's test: the same for every start of the program
 // in it. A display's name may hold characters that a bus name may not.
-QString serviceName()
+QString serviceName(const QString &displayName)
 {
-    const QByteArray hash = QCryptographicHash::hash(displaySession().toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray hash = QCryptographicHash::hash(displaySession(displayName).toUtf8(), QCryptographicHash::Sha256);
     return QStringLiteral("ru.pascalquiz.pascalquiz.Test_") + QString::fromLatin1(hash.toHex().left(16));
 }
 
-const QString TestPath = QStringLiteral("/Test");
+// Where a bus name's application object is, by the interface's convention.
+QString objectPath(const QString &service)
+{
+    return QLatin1Char('/') + QString(service).replace(QLatin1Char('.'), QLatin1Char('/'));
+}
 
 QString testInterface()
 {
@@ -46,25 +81,29 @@ constexpr int AnswerMilliseconds = 5000;
 
 } // namespace
 
-OneTestPerSession::OneTestPerSession() = default;
+OneTestPerSession::OneTestPerSession(const QString &displayName)
+    : m_displayName(displayName)
+{
+}
 
-bool OneTestPerSession::claim()
+bool OneTestPerSession::claim(const StartupToken &startup)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     // With no session bus there is no session to share: the test is this
     // start's own.
     if (!bus.isConnected())
         return true;
-    const QString service = serviceName();
-    bus.registerObject(TestPath, this, QDBusConnection::ExportScriptableSlots);
+    const QString service = serviceName(m_displayName);
+    const QString path = objectPath(service);
+    bus.registerObject(path, this, QDBusConnection::ExportScriptableSlots);
     // The running test may end between a refused name and the call to it: then
     // the name is free again, and this start takes it.
     const QDeadlineTimer deadline(AnswerMilliseconds);
     while (!deadline.hasExpired()) {
         if (bus.registerService(service))
             return true;
-        const QDBusMessage call
-            = QDBusMessage::createMethodCall(service, TestPath, testInterface(), QStringLiteral("comeToFront"));
+        QDBusMessage call = QDBusMessage::createMethodCall(service, path, testInterface(), QStringLiteral("Activate"));
+        call << startup.platformData();
         const QDBusMessage reply = bus.call(call, QDBus::Block, int(deadline.remainingTime()));
         if (reply.type() == QDBusMessage::ReplyMessage)
             return false;
@@ -73,11 +112,11 @@ bool OneTestPerSession::claim()
     }
     // A test that holds the name but does not answer, hung, is no reason to
     // leave the student with none: this start runs a test of its own.
-    bus.unregisterObject(TestPath);
+    bus.unregisterObject(path);
     return true;
 }
 
-void OneTestPerSession::comeToFront()
+void OneTestPerSession::Activate(const QVariantMap &platformData)
 {
-    emit anotherStart();
+    emit anotherStart(StartupToken::fromPlatformData(platformData));
 }

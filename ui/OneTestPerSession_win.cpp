@@ -37,7 +37,7 @@ constexpr int AnswerMilliseconds = 5000;
 
 } // namespace
 
-OneTestPerSession::OneTestPerSession()
+OneTestPerSession::OneTestPerSession(const QString &)
     : m_serverName(sessionName())
     , m_lock(QDir::tempPath() + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"))
 {
@@ -48,12 +48,12 @@ OneTestPerSession::OneTestPerSession()
         while (QLocalSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             socket->disconnectFromServer();
-            comeToFront();
+            Activate({});
         }
     });
 }
 
-bool OneTestPerSession::claim()
+bool OneTestPerSession::claim(const StartupToken &)
 {
     // A lock left by a program that ended without removing it is taken over
     // once its process is gone.
@@ -86,7 +86,7 @@ bool OneTestPerSession::askRunningTest()
     return false;
 }
 
-void OneTestPerSession::comeToFront()
+void OneTestPerSession::Activate(const QVariantMap &platformData)
 {
-    emit anotherStart();
+    emit anotherStart(StartupToken::fromPlatformData(platformData));
 }

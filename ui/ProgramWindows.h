@@ -22,12 +22,14 @@ struct ProgramWindows {
     }
 
     // Where the user started the program again: the test that runs comes to
-    // the front, its result window, once shown, before the question window.
-    void bringToFront()
+    // the front, its result window, once shown, before the question window,
+    // and the launcher of that start is told that it has come up.
+    void bringToFront(const StartupToken &startup)
     {
-        ::bringToFront(Form1);
+        ::bringToFront(Form1, startup);
         if (Form2.isVisible())
-            ::bringToFront(Form2);
+            ::bringToFront(Form2, startup);
+        endStartupFeedback(Form1, startup);
     }
 
     TForm2 Form2;

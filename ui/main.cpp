@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "AfterFirstPaint.h"
+#include "CommandLine.h"
 #include "OneTestPerSession.h"
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
+#include "StartupToken.h"
+#include "Terminal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,14 +46,31 @@ QIcon programIcon()
     return icon;
 }
 
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLine commandLine(argumentsOf(argc, argv));
+    if (commandLine.request() != CommandLine::Request::Test) {
+        tellUser(commandLine.text(),
+                 commandLine.request() == CommandLine::Request::Mistake ? Stream::Error : Stream::Output);
+        return commandLine.exitCode();
+    }
+    // Taken before Qt, which takes the launcher's identifier for the first
+    // window it shows: a start that shows none hands it to the running test.
+    const StartupToken startup = StartupToken::fromEnvironment();
     toolkitMessageHandler = qInstallMessageHandler(endOnFatalStartError);
     QApplication application(argc, argv);
-    OneTestPerSession session;
-    if (!session.claim())
+    OneTestPerSession session(commandLine.displayName());
+    if (!session.claim(startup))
         return EXIT_SUCCESS;
 
     // Lets Wayland desktops match the windows to the menu entry and its icon.
@@ -58,8 +78,9 @@ int main(int argc, char *argv[])
     useProgramStyle();
 
     ProgramWindows windows;
-    QObject::connect(
-        &session, &OneTestPerSession::anotherStart, &windows.Form1, [&windows] { windows.bringToFront(); });
+    QObject::connect(&session, &OneTestPerSession::anotherStart, &windows.Form1, [&windows](const StartupToken &token) {
+        windows.bringToFront(token);
+    });
     windows.Form1.show();
     // A window manager gives the new window the keyboard; in a session with
     // none, the window takes it, so the test can be taken by keys at once.

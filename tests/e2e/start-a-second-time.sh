@@ -4,9 +4,14 @@
 # Starts the program again while it runs, in a real X11 window with a window
 # manager, as a student's second double click does: the second start ends at
 # once with exit code 0 and leaves one question window, brought back from
-# minimised, rolled up or another workspace, at the front with the keyboard; two starts at the same moment
-# make one test too. A test that was killed leaves no lock that stops the
-# next start, and the same user on another display takes a test of their own.
+# minimised, rolled up or another workspace, at the front with the keyboard,
+# whichever spelling of the display it was given. A launcher's start-up
+# identifier is handed to the running test, which activates its window at
+# the identifier's time and tells the launcher that the start came up. Once
+# the test is taken, the result window comes to the front too. Two starts at
+# the same moment make one test. A test that was killed leaves no lock that
+# stops the next start, and the same user on another display takes a test of
+# their own, whether the display is given in DISPLAY or with -display.
 # Usage: start-a-second-time.sh PROGRAM
 set -u
 source "$(dirname "$0")/../../scripts/x11-session.sh"
@@ -55,6 +60,47 @@ for hide in "wmctrl -i -r $form1 -b add,shaded" "wmctrl -i -r $form1 -t 1"; do
 done
 echo "a second start brought the question window back from rolled up and from another workspace"
 
+# Other spellings of the display, and the display given as Qt's option, are
+# the display where the test runs.
+for spelling in "DISPLAY=$DISPLAY.0" "DISPLAY=unix$DISPLAY" "-u DISPLAY -- -display $DISPLAY"; do
+    read -r -a environment <<<"${spelling% -- *}"
+    arguments=()
+    [[ $spelling == *" -- "* ]] && read -r -a arguments <<<"${spelling#* -- }"
+    env "${environment[@]}" QT_QPA_PLATFORM=xcb timeout 30 "$program" "${arguments[@]}" ||
+        fail "a second start with $spelling ended with exit code $? instead of going to the test on $DISPLAY"
+    [ "$(shown_window_count "Тест")" = 1 ] || fail "a second start with $spelling showed a question window of its own"
+done
+echo "a second start with the display spelled otherwise went to the running test"
+
+# A launcher's start-up identifier, of the time of the click, as launchers
+# make them.
+follower_log="$x11_session_dir/start-up"
+/usr/bin/python3 "$(dirname "$0")/follow-the-start-up.py" >"$follower_log" 2>&1 &
+x11_session_pids+=($!)
+wait_for 20 grep -q '^time ' "$follower_log" || fail "the start-up messages cannot be followed: $(cat "$follower_log")"
+time=$(sed -n 's/^time //p' "$follower_log")
+startup_id="second-start_TIME$time"
+DESKTOP_STARTUP_ID=$startup_id QT_QPA_PLATFORM=xcb timeout 30 "$program" ||
+    fail "the second start with a start-up identifier ended with exit code $?"
+wait_for 10 grep -qxF "startup: remove: ID=$startup_id" "$follower_log" ||
+    fail "the launcher was not told that the start $startup_id came up; it heard: $(paste -sd ';' "$follower_log")"
+wait_for 10 grep -qxF "activate $(printf '%#x' "$form1") $time" "$follower_log" ||
+    fail "the question window was not activated at the time $time of the click; the requests: $(paste -sd ';' "$follower_log")"
+wait_for 10 one_test_at_the_front || fail "a second start from a launcher left the question window behind"
+echo "a second start handed its start-up identifier over: the launcher was told, the window activated at the click's time"
+
+# The result window, once open, comes to the front too, from minimised.
+for n in $(seq 1 12); do
+    answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
+done
+form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
+xdotool windowminimize --sync "$form2"
+wait_for 10 bash -c "! xwininfo -id $form2 | grep -q IsViewable" || fail "the result window could not be minimised"
+QT_QPA_PLATFORM=xcb timeout 30 "$program" || fail "the second start with the result window open ended with exit code $?"
+wait_for 10 is_viewable "$form2" || fail "a second start left the result window minimised"
+wait_for 10 is_active "$form2" || fail "a second start brought the result window back, but not in front"
+echo "a second start brought the minimised result window to the front"
+
 # A test killed as a crash ends it: the next start takes a test of its own,
 # and two starts at the same moment make one between them.
 kill -KILL "$program_pid"
@@ -74,14 +120,26 @@ status=$?
 [ "$(shown_window_count "Тест")" = 1 ] || fail "two starts at the same moment showed $(shown_window_count "Тест") question windows"
 echo "after a killed test, two starts at the same moment made one test"
 
-# The same user on a second display, with the same runtime folder.
+# The same user on a second display, with the same runtime folder, named in
+# DISPLAY or given as Qt's option. Xvfb tells its display's number before
+# it takes connections.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x11_session_dir/display-2" 2>/dev/null &
 x11_session_pids+=($!)
 wait_for 20 test -s "$x11_session_dir/display-2" || fail "no second display"
-DISPLAY=":$(cat "$x11_session_dir/display-2")" QT_QPA_PLATFORM=xcb "$program" &
-other=$!
-x11_session_pids=("$other" "${x11_session_pids[@]}")
-wait_for 30 env DISPLAY=":$(cat "$x11_session_dir/display-2")" xdotool search --onlyvisible --name '^Тест$' ||
-    fail "the same user on a second display got no test"
-kill -0 "$other" || fail "the test on the second display ended"
+second_display=":$(cat "$x11_session_dir/display-2")"
+wait_for 20 xdpyinfo -display "$second_display" || fail "the second display $second_display takes no connection"
+for way in "DISPLAY=$second_display --" "-u DISPLAY -- -display $second_display"; do
+    read -r -a environment <<<"${way% --*}"
+    arguments=()
+    read -r -a arguments <<<"${way#*--}"
+    env "${environment[@]}" QT_QPA_PLATFORM=xcb "$program" "${arguments[@]}" &
+    other=$!
+    x11_session_pids=("$other" "${x11_session_pids[@]}")
+    wait_for 30 env DISPLAY="$second_display" xdotool search --onlyvisible --name '^Тест$' ||
+        fail "the same user on a second display, with ${way/ --/}, got no test"
+    kill -0 "$other" || fail "the test on the second display, with ${way/ --/}, ended"
+    kill "$other"
+    wait "$other" 2>/dev/null
+    wait_for 10 env DISPLAY="$second_display" bash -c "! xdotool search --onlyvisible --name '^Тест$'"
+done
 echo "PASS: one test a display, brought to the front by a second start"
