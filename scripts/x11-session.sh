@@ -66,6 +66,8 @@ start_x11_session() {
     x11_session_pids+=($!)
     wait_for 20 test -s "$x11_session_dir/display" || { cat "$x11_session_dir/xvfb.log" >&2; return 1; }
     export DISPLAY=":$(cat "$x11_session_dir/display")"
+    # Xvfb names its display before it has to take connections.
+    wait_for 20 xdpyinfo || { cat "$x11_session_dir/xvfb.log" >&2; return 1; }
     export XDG_RUNTIME_DIR="$x11_session_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     # A session bus of its own, as a desktop session has: Qt looks for one

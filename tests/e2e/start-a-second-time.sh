@@ -123,7 +123,7 @@ echo "after a killed test, two starts at the same moment made one test"
 # The same user on a second display, with the same runtime folder, named in
 # DISPLAY or given as Qt's option. Xvfb tells its display's number before
 # it takes connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x11_session_dir/display-2" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$x11_session_dir/display-2" 2>/dev/null &
 x11_session_pids+=($!)
 wait_for 20 test -s "$x11_session_dir/display-2" || fail "no second display"
 second_display=":$(cat "$x11_session_dir/display-2")"

@@ -103,9 +103,21 @@ went_through() {
     sed -n "/^_PASCAL_QUIZ_MARK.*\"$spy_mark\"/,\$p" "$2" | grep '^_NET_WM_STATE' |
         awk -v state="_NET_WM_STATE_$1" 'index($0, state) { seen = 1 } END { exit !(seen || NR >= 2) }'
 }
+# Whether a window's frame stays where it is for a moment, longer where the
+# program runs slowly.
+is_still() {
+    local before
+    before=$(frame_of "$1") && sleep "$(awk -v p="${X11_SESSION_PATIENCE:-1}" 'BEGIN { print 0.2 * p }')" &&
+        [ "$(frame_of "$1")" = "$before" ]
+}
+# The frame is taken once it has settled: on a screen where the window does
+# not fit at its laid-out place, the program places it inside the screen
+# once more when the window manager has framed it, which on a busy machine
+# comes well after the frame is first seen.
 expect_to_stay_as_it_is() {
     local before request state applies spy spy_mark states="$x11_session_dir/states" openbox=0
     [ "${X11_WINDOW_MANAGER:-openbox}" = openbox ] && openbox=1
+    wait_for 10 is_still "$1" || fail "$2 kept moving"
     before=$(frame_of "$1")
     for request in fullscreen:FULLSCREEN:$openbox maximized_vert,maximized_horz:MAXIMIZED:0; do
         IFS=: read -r request state applies <<<"$request"
@@ -165,10 +177,6 @@ fi
 # with Return.
 is_hidden() { ! is_viewable "$1"; }
 # Openbox animates a window coming back from its icon.
-is_still() {
-    local before
-    before=$(frame_of "$1") && sleep 0.2 && [ "$(frame_of "$1")" = "$before" ]
-}
 # Openbox hides the window itself at once, then shrinks its frame towards
 # the corner for a moment, over whatever lies there, Ok too: a click in that
 # moment lands on the frame.
