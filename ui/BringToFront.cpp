@@ -121,7 +121,7 @@ public:
             event.window = m_window;
             event.type = sent == 0 ? m_atoms.startupInfoBegin : m_atoms.startupInfo;
             const QByteArray part = whole.mid(sent, piece);
-            std::copy(part.begin(), part.end(), event.data.data8);
+            std::ranges::copy(part, event.data.data8);
             xcb_send_event(
                 m_connection, false, m_root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char *>(&event));
         }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QString>
+
 #include <QStringList>
+#include <cstdint>
 
 // What a start of the program is asked on its command line, read before the
 // application object is made, so that asking for the version or the usage
@@ -16,7 +18,7 @@ public:
     // The arguments as the program was given them, its own name first.
     explicit CommandLine(const QStringList &arguments);
 
-    enum class Request {
+    enum class Request : std::uint8_t {
         // Run the test.
         Test,
         // Print the version, or the usage, on standard output and end.

@@ -30,7 +30,7 @@ class OneTestPerSession : public QObject
 public:
     // The display that the windows open on, as given with -display, or empty
     // where the environment says which.
-    explicit OneTestPerSession(const QString &displayName);
+    explicit OneTestPerSession(QString displayName);
 
     // Takes the session's test for this process, or, where another process
     // runs it, asks that one to come to the front, handing it this start's

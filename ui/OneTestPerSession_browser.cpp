@@ -11,7 +11,7 @@
 // is a start of its own: the test is always this page's. The page outlives
 // the program's windows, so it is told when the test ends: Qt's event loop
 // never returns in a browser, and the program would go on with no window.
-OneTestPerSession::OneTestPerSession(const QString &)
+OneTestPerSession::OneTestPerSession(QString)
 {
     connect(qGuiApp, &QGuiApplication::lastWindowClosed, this, [] {
         emscripten_run_script("window.dispatchEvent(new Event('testended'))");

@@ -12,6 +12,8 @@
 #include <QMetaClassInfo>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace {
 
 // An X11 display in one spelling, whichever reached the program: ":1",
@@ -46,7 +48,7 @@ QString waylandSocket()
 // takes from -display where that is given.
 QString displaySession(const QString &displayName)
 {
-    const QString platform = QGuiApplication::platformName();
+    QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
         return QStringLiteral("wayland ") + waylandSocket();
     if (platform == QLatin1String("xcb"))
@@ -81,8 +83,8 @@ constexpr int AnswerMilliseconds = 5000;
 
 } // namespace
 
-OneTestPerSession::OneTestPerSession(const QString &displayName)
-    : m_displayName(displayName)
+OneTestPerSession::OneTestPerSession(QString displayName)
+    : m_displayName(std::move(displayName))
 {
 }
 

@@ -37,7 +37,7 @@ constexpr int AnswerMilliseconds = 5000;
 
 } // namespace
 
-OneTestPerSession::OneTestPerSession(const QString &)
+OneTestPerSession::OneTestPerSession(QString)
     : m_serverName(sessionName())
     , m_lock(QDir::tempPath() + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"))
 {

@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Words for the user who started the program from a command line, such as
 // its version or usage, on standard output, or a mistake, on standard error.
-enum class Stream {
+enum class Stream : std::uint8_t {
     Output,
     Error
 };

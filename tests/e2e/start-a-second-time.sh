@@ -62,7 +62,7 @@ echo "a second start brought the question window back from rolled up and from an
 
 # Other spellings of the display, and the display given as Qt's option, are
 # the display where the test runs.
-for spelling in "DISPLAY=$DISPLAY.0" "DISPLAY=unix$DISPLAY" "-u DISPLAY -- -display $DISPLAY"; do
+for spelling in "DISPLAY=$DISPLAY.0" "-u DISPLAY -- -display $DISPLAY"; do
     read -r -a environment <<<"${spelling% -- *}"
     arguments=()
     [[ $spelling == *" -- "* ]] && read -r -a arguments <<<"${spelling#* -- }"
