@@ -11,8 +11,9 @@
 # The program must go on, the window at its size. The test is taken by keys,
 # the result window minimised (by its title bar's button, or by the
 # compositor's own shortcut) and brought back by Return in the question
-# window, closed by Escape, and closing the question window must end the
-# program with exit code 0. Screenshots of each step are left in
+# window, closed by Escape; the question window, minimised, is brought back
+# by a second start of the program, which ends with exit code 0; and closing
+# the question window must end the program with exit code 0. Screenshots of each step are left in
 # WAYLAND_SHOTS, if it is set.
 # Usage: take-the-test-on-wayland.sh weston|mutter|kwin PROGRAM
 set -u
@@ -304,6 +305,33 @@ result_window_closed() {
     shot closed && (($(pixels_changed shown-again closed) > window_pixels))
 }
 wait_for 10 result_window_closed || fail "Escape did not close the result window"
+wait_for 10 settled closed || fail "the screen kept changing after the result window closed"
+
+# A second start brings the question window back from minimised and ends at
+# once: the compositor tells a window nothing of being minimised, so the
+# running test shows its window anew, where the compositor then puts it.
+case $compositor in
+weston) click_on_screen $(title_bar_button "$form1" minimise) ;;
+mutter) xdotool key super+h ;;
+kwin) kwin_script 'for (const window of windows) if (window.caption == "Тест") window.minimized = true;' ;;
+esac
+question_window_hidden() {
+    shot question-minimised && (($(pixels_changed closed question-minimised) > window_pixels))
+}
+wait_for 10 question_window_hidden || fail "the question window was not minimised"
+wait_for 10 settled question-minimised || fail "the screen kept changing after the question window was minimised"
+# The display named by its socket's path is the display named by its name.
+WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$socket" QT_QPA_PLATFORM=wayland timeout 30 "$program" \
+    2>>"$x11_session_dir/program.log" || fail "the second start ended with exit code $?"
+question_window_back() {
+    shot question-again && (($(pixels_changed question-minimised question-again) > window_pixels))
+}
+wait_for 10 question_window_back || fail "a second start left the question window minimised"
+wait_for 10 settled question-again || fail "the question window kept changing after a second start"
+question_size=${form1%%+*}
+form1=$(changed_box question-minimised question-again)
+[ "${form1%%+*}" = "$question_size" ] || [ "$compositor" = kwin ] ||
+    fail "the question window, brought back by a second start, is drawn $form1, not $question_size"
 
 # Once, on two busy cores, kwin 6 left the program running after the script
 # that closes its window; the script is sent again, up to three times.
@@ -327,4 +355,4 @@ wait "$pid"
 status=$?
 keeps_to_the_protocol || fail "the program broke the Wayland protocol"
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "PASS ($compositor): the keys took the test, the minimised result window came back with Return, Escape closed it, closing ended the program; asked to be maximised, each window stayed at its size"
+echo "PASS ($compositor): the keys took the test, the minimised result window came back with Return, Escape closed it, a second start brought the minimised question window back, closing ended the program; asked to be maximised, each window stayed at its size"
