@@ -118,7 +118,9 @@ desktop_drawn() {
 park_the_pointer
 wait_for 30 desktop_drawn || fail "the compositor drew no desktop"
 wait_for 10 settled desktop || fail "the desktop kept changing"
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" 2>"$x11_session_dir/program.log" &
+# The program's side of the protocol goes into its log, where the token that
+# a second start hands over is looked for.
+WAYLAND_DEBUG=client WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" 2>"$x11_session_dir/program.log" &
 pid=$!
 x11_session_pids=("$pid" "${x11_session_pids[@]}")
 question_window_shown() {
@@ -309,7 +311,9 @@ wait_for 10 settled closed || fail "the screen kept changing after the result wi
 
 # A second start brings the question window back from minimised and ends at
 # once: the compositor tells a window nothing of being minimised, so the
-# running test shows its window anew, where the compositor then puts it.
+# running test shows its window anew, where the compositor then puts it. It
+# hands over the launcher's activation token, with which the running test
+# activates the window where the compositor has xdg-activation.
 case $compositor in
 weston) click_on_screen $(title_bar_button "$form1" minimise) ;;
 mutter) xdotool key super+h ;;
@@ -321,13 +325,21 @@ question_window_hidden() {
 wait_for 10 question_window_hidden || fail "the question window was not minimised"
 wait_for 10 settled question-minimised || fail "the screen kept changing after the question window was minimised"
 # The display named by its socket's path is the display named by its name.
-WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$socket" QT_QPA_PLATFORM=wayland timeout 30 "$program" \
+token="launcher-token-$RANDOM"
+XDG_ACTIVATION_TOKEN=$token WAYLAND_DISPLAY="$XDG_RUNTIME_DIR/$socket" QT_QPA_PLATFORM=wayland timeout 30 "$program" \
     2>>"$x11_session_dir/program.log" || fail "the second start ended with exit code $?"
 question_window_back() {
     shot question-again && (($(pixels_changed question-minimised question-again) > window_pixels))
 }
 wait_for 10 question_window_back || fail "a second start left the question window minimised"
 wait_for 10 settled question-again || fail "the question window kept changing after a second start"
+if grep -q 'wl_registry@[0-9]*\.global([0-9]*, "xdg_activation_v1"' "$x11_session_dir/program.log"; then
+    wait_for 10 grep -q "xdg_activation_v1@[0-9]*\.activate(\"$token\"" "$x11_session_dir/program.log" ||
+        fail "the running test did not activate its window with the second start's token"
+    echo "the running test activated its window with the second start's token $token"
+else
+    echo "$compositor has no xdg-activation: no token to hand over"
+fi
 question_size=${form1%%+*}
 form1=$(changed_box question-minimised question-again)
 [ "${form1%%+*}" = "$question_size" ] || [ "$compositor" = kwin ] ||
