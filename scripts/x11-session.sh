@@ -183,11 +183,13 @@ is_viewable() {
 # Saves a window's picture into FILE once two pictures taken a tenth of a
 # second apart are the same and not of one colour: the window is painted
 # and done painting. Fails where it has not settled within the seconds given
-# (times X11_SESSION_PATIENCE).
+# (times X11_SESSION_PATIENCE). Options after those are import's, such as
+# -frame for the window with its frame, or -crop for a part of the root.
+# Usage: settled_picture WINDOW FILE SECONDS [IMPORT-OPTION...]
 settled_picture() {
     local deadline=$((SECONDS + $3 * ${X11_SESSION_PATIENCE:-1})) before="" now
     while ((SECONDS < deadline)); do
-        import -window "$1" "$2" 2>/dev/null || return 1
+        import "${@:4}" -window "$1" "$2" 2>/dev/null || return 1
         now=$(identify -format '%# %k' "$2") || return 1
         [ "$now" = "$before" ] && [ "${now#* }" -gt 1 ] && return 0
         before=$now
