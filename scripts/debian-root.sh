@@ -5,6 +5,8 @@
 # that release. Source it as root; scripts/test-on-debian-13 and
 # scripts/test-on-arm64 do.
 
+source "$(dirname "${BASH_SOURCE[0]}")/cache-lock.sh"
+
 # Runs a command in the root, in a mount namespace of its own, so that what
 # is mounted for it goes when it ends and is never seen outside.
 in_root() {
@@ -37,6 +39,9 @@ debian_mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
 make_debian_root() {
     local suite=$1 root=$2 mirror=$3 packages=$4 prepare=${5:-true}
     local stamp="$root/.pascal-quiz-root" fresh="$root.new" made_of
+    # The root, its sources and its builds are one build's until its script
+    # ends: a release beside the arm64 suite waits for it.
+    use_alone "$root"
     made_of=$(printf '%s\n' "$suite" "$mirror" "$prepare" "$packages")
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$made_of" ]; then
         return 0

@@ -1,43 +1,33 @@
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fetches a Debian source package, as the Qt that the project builds for
-# another platform is made from. Source it, and call remove_source_entries
-# in the script's exit trap.
+# another platform is made from. Source it, then call fetch_source.
 #
 # apt-get source reads deb-src entries, which a Debian machine need not have:
 # the machine's own Debian entries, in either of apt's formats, are given as
-# deb-src too for the call, and removed after it, or when the script ends
-# however it ends. Needs root for them: through sudo when not root.
-
-source_entries=/etc/apt/sources.list.d/pascal-quiz-sources
-source_entries_added=0
-source_as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    source_as_root=(sudo)
-fi
-
-remove_source_entries() {
-    if ((source_entries_added)); then
-        "${source_as_root[@]}" rm -f "$source_entries.sources" "$source_entries.list"
-        source_entries_added=0
-    fi
-}
+# deb-src in an apt configuration of the fetch's own, with its own package
+# lists, so that nothing of the machine's apt setup changes, two builds can
+# fetch at once, and no root is needed.
 
 # Unpacks the source of PACKAGE at VERSION into DIR/PACKAGE.
 # Usage: fetch_source PACKAGE VERSION DIR
 fetch_source() {
-    local package=$1 version=$2 dir=$3 fetched=0
-    source_entries_added=1
-    "${source_as_root[@]}" bash -c "
-        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-            sed 's/^Types: deb\$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >'$source_entries.sources'
-        fi
-        if [ -f /etc/apt/sources.list ]; then
-            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >'$source_entries.list'
-        fi"
-    "${source_as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq &&
-        (cd "$dir" && apt-get source --download-only "$package=$version" >&2) && fetched=1
-    remove_source_entries
-    "${source_as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-    ((fetched)) && (cd "$dir" && dpkg-source --extract "$package"_*.dsc "$package" >&2)
+    local package=$1 version=$2 dir=$3 apt_dir status=0
+    apt_dir=$(mktemp -d)
+    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt_dir/sources.list.d/debian.sources"
+    fi
+    if [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_dir/sources.list"
+    fi
+    # Downloads run as the user who fetches: apt's own download user could
+    # not write into a folder of theirs.
+    local own=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o APT::Sandbox::User="$(id -un)")
+    apt-get "${own[@]}" update -qq &&
+        (cd "$dir" && apt-get "${own[@]}" source --download-only "$package=$version" >&2) &&
+        (cd "$dir" && dpkg-source --extract "$package"_*.dsc "$package" >&2) || status=1
+    rm -rf "$apt_dir"
+    return "$status"
 }
