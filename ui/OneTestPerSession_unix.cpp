@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMetaClassInfo>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -22,15 +21,17 @@ namespace {
 // display over TCP, as ssh forwards one, not the local ":10".
 QString x11Display(const QString &name)
 {
-    static const QRegularExpression spelling(QStringLiteral("^(?:([^/:]*)/)?(.*):([0-9]+)(?:\\.[0-9]+)?$"));
-    const QRegularExpressionMatch parts = spelling.match(name);
-    if (!parts.hasMatch())
+    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
         return name;
-    const QString protocol = parts.captured(1);
-    const QString host = parts.captured(2);
+    const QString number = name.mid(colon + 1).section(QLatin1Char('.'), 0, 0);
+    const QString before = name.left(colon);
+    const qsizetype slash = before.indexOf(QLatin1Char('/'));
+    const QString protocol = slash < 0 ? QString() : before.left(slash);
+    const QString host = before.mid(slash + 1);
     const bool local = (protocol.isEmpty() || protocol == QLatin1String("unix"))
         && (host.isEmpty() || host == QLatin1String("unix"));
-    return (local ? QString() : protocol + QLatin1Char('/') + host) + QLatin1Char(':') + parts.captured(3);
+    return (local ? QString() : before) + QLatin1Char(':') + number;
 }
 
 // A Wayland display by its socket, as the client library finds it: a name
