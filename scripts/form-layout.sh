@@ -3,7 +3,8 @@
 # Where the windows and the question window's controls are, read from the
 # forms, so that what clicks the program from outside follows a control
 # moved in Designer.
-# Source it; scripts/x11-session.sh and bench/write-layout.sh do.
+# Source it; scripts/x11-session.sh and bench/write-layout.sh do, and the
+# build reads the windows' places with it.
 
 forms="$(dirname "${BASH_SOURCE[0]}")/../ui"
 question_form="$forms/UTest.ui"

@@ -252,6 +252,24 @@ answer_question() {
     click_ok "$1"
 }
 
+# Takes questions 1 to 7 in the question window with the screenshots'
+# answers, calling SHOOT WINDOW STATE in each state that the screenshots
+# show: question-window-start, question-window-question-7 (its variant
+# chosen) and question-window-after-ok.
+# Usage: answer_up_to_question_7 SHOOT WINDOW
+answer_up_to_question_7() {
+    local n
+    "$1" "$2" question-window-start
+    for n in $(seq 1 6); do
+        answer_question "$2" "$n" "${screenshot_answers[$n - 1]}"
+    done
+    click_question_button "$2" 7
+    click_variant "$2" "${screenshot_answers[6]}"
+    "$1" "$2" question-window-question-7
+    click_ok "$2"
+    "$1" "$2" question-window-after-ok
+}
+
 # Opens question n and chooses variant k with the keys, in whichever window
 # has the keyboard. The list has the focus first; once a question is
 # checked, its button is locked and the focus moves on to the variants, from

@@ -4,6 +4,7 @@
 #include "UTest.h"
 
 #include "FormPlaces.h"
+#include "GroupBoxNames.h"
 #include "NormalStateOnly.h"
 #include "OnScreenPlacement.h"
 #include "ui_UTest.h"
@@ -18,6 +19,7 @@ TForm1::TForm1(quiz::ResultWindowControls &resultWindow, QWidget *parent)
     , m_quiz(*this, resultWindow)
 {
     ui->setupUi(this);
+    nameGroupBoxesByTheirTitles(*this);
     move(FormPlaces::questionWindow);
     keepOnScreen(*this);
     keepInNormalState(*this);

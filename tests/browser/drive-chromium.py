@@ -15,7 +15,8 @@ like), the result window as it opened (browser-result-window-RATIO.png) and
 once closed and brought back with Ok (browser-result-window-again-RATIO.png),
 each at its designed place and its size in the layout's pixels, for the
 caller to hold against the Linux build's; then the question window is
-closed, which the page must tell. The test is taken by keys too. Then the
+closed, which the page must tell. At ratio 1 the page is also cropped as
+the docs show it (SHOT-DIR/docs/browser). The test is taken by keys too. Then the
 page is opened in a Chromium without WebGL, and from a file, and must say
 what stops the test. Every request of every page must go to the local
 server.
@@ -132,6 +133,26 @@ def window_shooter(browser, ratio, shots, form):
     return shoot
 
 
+def shoot_for_the_docs(shots):
+    """Crops the page at ratio 1 as the docs show it, around the windows'
+    frames with 8 pixels of the page on every side, into
+    SHOT-DIR/docs/browser: question 7 chosen, and both windows at the end."""
+    frames = {}
+    for form in ('UTest', 'Unit2'):
+        x, y = point(from_scripts(f'window_place {form}')[0])
+        width, height = (int(n) for n in from_scripts(f'window_size {form}'))
+        frames[form] = (x, y, x + width + 2 * FRAME_LEFT, y + height + FRAME_TOP + FRAME_LEFT)
+    docs = shots / 'docs' / 'browser'
+    docs.mkdir(parents=True, exist_ok=True)
+    for page, picture, forms in (('question-window-question-7', 'question-window-question-7', ['UTest']),
+                                 ('result-window', 'both-windows-finished', ['UTest', 'Unit2'])):
+        left, top = (min(frames[form][i] for form in forms) - 8 for i in (0, 1))
+        right, bottom = (max(frames[form][i] for form in forms) + 8 for i in (2, 3))
+        subprocess.run(['convert', str(shots / f'browser-page-{page}-1.png'),
+                        '-crop', f'{right - left}x{bottom - top}+{left}+{top}', '+repage', str(docs / f'{picture}.png')],
+                       check=True)
+
+
 def take_the_test_by_keys(browser, url, shots):
     """The whole test with the keyboard alone, as the X11 test by keys takes
     it: Tab, or Shift+Tab back from the variants, to the open question
@@ -231,6 +252,7 @@ def main():
             fail(f'at ratio {ratio} the page asked other hosts: {elsewhere}')
         print(f'ratio {ratio}: took the whole test by clicks, brought the result window back with Ok and closed'
               ' the test, asking nothing of other hosts')
+    shoot_for_the_docs(shots)
 
     browser = chromium('1')
     try:

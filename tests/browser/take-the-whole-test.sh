@@ -7,12 +7,14 @@
 # result window as it opened and as it was brought back, each shot where
 # the form places it, against the Linux build's taking the same test under Xvfb:
 # the same picture but for how the glyphs' edges are drawn, as the Windows
-# build is held to it, so that a wrong verdict, grade or stale pixel shows.
+# build is held to it, so that a wrong verdict, grade or stale pixel shows;
+# and the page as the docs show it against their screenshots of it.
 # The shots are left in SHOT-DIR when it is given.
 # Usage: take-the-whole-test.sh SITE-DIR LINUX-PROGRAM [SHOT-DIR]
 set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11-session.sh"
+source "$here/../../scripts/compare-pictures.sh"
 site=$(realpath "$1")
 linux_program=$(realpath "$2")
 if [ -n "${3:-}" ]; then
@@ -33,11 +35,10 @@ bash "$here/../windows/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
 # Holds the browser's shot against the Linux build's of the same state.
 like_linux() {
     local state=$1 shot=$2 differing
-    convert "$shots/linux-$state.png" -blur 0x1.5 "$shots/linux.png"
-    convert "$shots/browser-$shot.png" -blur 0x1.5 "$shots/browser.png"
-    differing=$(compare -metric AE -fuzz 30% "$shots/linux.png" "$shots/browser.png" "$shots/difference.png" 2>&1)
+    differing=$(pixels_apart "$shots/linux-$state.png" "$shots/browser-$shot.png" "$shots/difference.png") ||
+        fail "$shot is not the size of Linux's $state"
     echo "$shot: $differing pixels apart from Linux's $state"
-    ((differing <= 60)) || fail "$shot differs from Linux's $state in $differing pixels"
+    ((differing <= pixels_apart_at_most)) || fail "$shot differs from Linux's $state in $differing pixels"
 }
 for ratio in 1 1.25 1.5 2; do
     for state in question-window-start question-window-question-7 question-window-after-ok result-window; do
@@ -47,4 +48,5 @@ for ratio in 1 1.25 1.5 2; do
 done
 like_linux result-window result-window-keys-1
 like_linux result-window result-window-keys-again-1
+compare_with_the_docs "$shots/docs" || fail "the docs' screenshots of the browser are stale"
 echo "PASS: the whole test in Chromium at every pixel ratio went through the Linux build's windows"

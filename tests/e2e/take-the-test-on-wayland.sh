@@ -97,16 +97,21 @@ settled() {
 window_pixels=15000
 
 # The pointer waits outside the output between clicks, where the compositor
-# draws it nowhere and it lights no button; coming in, it tells the
-# compositor where it is. A compositor takes a click where it last saw the
-# pointer, so it is given a moment to see it arrive.
+# draws it nowhere and it lights no button. A compositor takes a click where
+# it last saw the pointer, which may be later than X has moved it: the click
+# waits until the compositor has told the program that the pointer is over
+# its window, which the program's log of the protocol shows.
 park_the_pointer() {
     xdotool mousemove --sync 1390 1090
-    sleep 0.3
+}
+pointer_seen_since_line() {
+    tail -n +"$(($1 + 1))" "$x11_session_dir/program.log" | grep -q 'wl_pointer@[0-9]*\.\(enter\|motion\)('
 }
 click_on_screen() {
+    local lines
+    lines=$(wc -l <"$x11_session_dir/program.log")
     xdotool mousemove --sync "$1" "$2"
-    sleep 0.3
+    wait_for 10 pointer_seen_since_line "$lines" || fail "the compositor did not tell the program of the pointer at $1,$2"
     xdotool click 1
     park_the_pointer
 }

@@ -7,6 +7,7 @@
 #include "ResultWindowControls.h"
 
 #include <array>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct FakeUi {
 
     bool operator==(const FakeUi &) const = default;
 };
+
+// How gtest shows the windows where a comparison of them fails: field by
+// field, the texts as they read, where its own printer would give the bytes.
+void PrintTo(const FakeUi &ui, std::ostream *os);
 
 // Both windows as plain state, behaving as the real controls do: checking one
 // variant unchecks the others.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnswerKey.h"
 #include "QuestionBank.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,6 @@ TEST(QuestionBank, LongIndentsKeepEverySpace)
 
 TEST(QuestionBank, EveryQuestionIsWellFormed)
 {
-    const std::vector<std::optional<int>> fontSizes = {std::nullopt, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
     for (unsigned n = 1; n <= QuestionBank::Size; ++n) {
         SCOPED_TRACE("question " + std::to_string(n));
         const Question &question = QuestionBank::question(n);
@@ -117,20 +117,17 @@ TEST(QuestionBank, EveryQuestionIsWellFormed)
         ASSERT_GE(question.PromptLines.size(), 1u);
         EXPECT_LE(question.PromptLines.size(), 7u);
         EXPECT_EQ(leadingSpaces(question.PromptLines.front()), 0u);
-        EXPECT_EQ(question.ListFontSize, fontSizes[n - 1]);
+        EXPECT_EQ(question.ListFontSize, AnswerKey::listFontSize(n));
         for (const std::string &caption : question.Variants)
             EXPECT_FALSE(caption.empty());
     }
 }
 
-TEST(QuestionBank, RightVariantsNameTheRightAnswers)
+TEST(QuestionBank, RightVariantsAreTheKeys)
 {
-    const std::vector<std::string> rightAnswers
-        = {"Nat", "120", "6", "read()", "writeln()", "-1", "28", "18", "0", "11", "10", "4"};
     for (unsigned n = 1; n <= QuestionBank::Size; ++n) {
         SCOPED_TRACE("question " + std::to_string(n));
-        const Question &question = QuestionBank::question(n);
-        EXPECT_EQ(question.variant(question.RightVariant), rightAnswers[n - 1]);
+        EXPECT_EQ(QuestionBank::question(n).RightVariant, AnswerKey::rightVariant(n));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnswerKey.h"
 #include "FakeControls.h"
 #include "QuizFlow.h"
 
@@ -41,7 +42,13 @@ protected:
     quiz::QuizFlow flow{controls, controls};
 };
 
-const std::vector<std::optional<unsigned>> allRight = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
+std::vector<std::optional<unsigned>> allRight()
+{
+    std::vector<std::optional<unsigned>> variants;
+    for (const AnswerKey::Entry &entry : AnswerKey::entries)
+        variants.push_back(entry.rightVariant);
+    return variants;
+}
 
 } // namespace
 
@@ -60,12 +67,13 @@ TEST_F(QuizFlowTest, ShowingAQuestionFillsTheQuestionArea)
 TEST_F(QuizFlowTest, EachQuestionSetsItsOwnFontSizeButTheFirst)
 {
     std::vector<std::optional<int>> shownSizes;
+    std::vector<std::optional<int>> expected;
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
         flow.ShowQuestion(n);
         shownSizes.push_back(controls.ui.questionFontSize);
+        expected.push_back(AnswerKey::listFontSize(n));
         flow.CheckAnswer();
     }
-    const std::vector<std::optional<int>> expected = {std::nullopt, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
     EXPECT_EQ(shownSizes, expected);
     EXPECT_EQ(controls.ui.questionFontSize, 12) << "clearing the area keeps the last size";
 }
@@ -184,7 +192,7 @@ TEST_F(QuizFlowTest, ASecondOkOnACheckedQuestionChangesNothing)
 
 TEST_F(QuizFlowTest, TheLastOkShowsTheResult)
 {
-    answerAll(allRight);
+    answerAll(allRight());
 
     EXPECT_EQ(controls.ui.resultWindowShows, 1);
     EXPECT_EQ(controls.ui.resultRows.size(), 12u);
@@ -197,7 +205,7 @@ TEST_F(QuizFlowTest, TheLastOkShowsTheResult)
 
 TEST_F(QuizFlowTest, OkAfterTheResultShowsItAgainUnchanged)
 {
-    answerAll(allRight);
+    answerAll(allRight());
     controls.setVariantChecked(1, true);
     FakeUi expected = controls.ui;
     expected.resultWindowShows = 2;

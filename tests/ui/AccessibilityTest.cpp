@@ -5,6 +5,7 @@
 #include "QuizWindows.h"
 
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -112,38 +113,47 @@ void AccessibilityTest::chooseWithTheKeyboard(unsigned variant) const
 
 void AccessibilityTest::theStartAsAScreenReaderSeesIt()
 {
-    QCOMPARE(nameOf(&form1()), QStringLiteral("Тест"));
+    COMPARE_TEXT(nameOf(&form1()), QStringLiteral("Тест"));
 
     QAccessibleInterface *list = accessible(windows->questionList());
     QCOMPARE(list->role(), QAccessible::List);
-    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Текст вопроса"));
+    COMPARE_TEXT(list->text(QAccessible::Name), QStringLiteral("Текст вопроса"));
     QCOMPARE(list->childCount(), 0);
     QVERIFY(list->state().focused);
 
     for (unsigned n = 1; n <= 12; ++n) {
         QAccessibleInterface *button = accessible(windows->questionButton(n));
         QCOMPARE(button->role(), QAccessible::Button);
-        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Вопрос %1").arg(n));
+        COMPARE_TEXT(button->text(QAccessible::Name), QStringLiteral("Вопрос %1").arg(n));
         QCOMPARE(bool(button->state().disabled), n != 1);
     }
     for (unsigned k = 1; k <= 4; ++k) {
         QAccessibleInterface *variant = accessible(windows->variant(k));
         QCOMPARE(variant->role(), QAccessible::RadioButton);
-        QCOMPARE(variant->text(QAccessible::Name), QStringLiteral("Вариант %1").arg(k));
+        COMPARE_TEXT(variant->text(QAccessible::Name), QStringLiteral("Вариант %1").arg(k));
         QVERIFY(variant->state().checkable);
         QVERIFY(!variant->state().checked);
     }
     QAccessibleInterface *ok = accessible(windows->okButton());
     QCOMPARE(ok->role(), QAccessible::Button);
-    QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("Ok: проверить ответ"));
+    COMPARE_TEXT(ok->text(QAccessible::Name), QStringLiteral("Ok: проверить ответ"));
     QVERIFY(!ok->state().disabled);
 
-    // Qt would name a group box inside another by the outer one's title.
-    for (const auto &[box, name] : {std::pair{"GB_BASE", "Вопрос"},
-                                    std::pair{"GroupBox1", "Вопросы"},
-                                    std::pair{"GroupBox2", "Варианты"},
-                                    std::pair{"GroupBox3", "Проверка ответа"}})
-        QCOMPARE(nameOf(windows->questionControl<QWidget>(QString::fromLatin1(box))), QString::fromUtf8(name));
+    // A titled box is read by its title, the boxes inside another too; the
+    // box of Ok has no title and a name of its own.
+    struct Box {
+        const char *objectName;
+        const char *title;
+        const char *name;
+    };
+    for (const auto &[objectName, title, name] : {Box{"GB_BASE", "Вопрос", "Вопрос"},
+                                                  Box{"GroupBox1", "Вопросы", "Вопросы"},
+                                                  Box{"GroupBox2", "Варианты", "Варианты"},
+                                                  Box{"GroupBox3", "", "Проверка ответа"}}) {
+        auto *box = windows->questionControl<QGroupBox>(QString::fromLatin1(objectName));
+        COMPARE_TEXT(box->title(), QString::fromUtf8(title));
+        COMPARE_TEXT(nameOf(box), QString::fromUtf8(name));
+    }
     QVERIFY(accessible(&form2())->state().invisible);
 }
 
@@ -154,18 +164,18 @@ void AccessibilityTest::aShownQuestionAsAScreenReaderSeesIt()
 
     QAccessibleInterface *list = accessible(windows->questionList());
     QCOMPARE(list->childCount(), 1);
-    QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Какой тип не существует в Паскале?"));
+    COMPARE_TEXT(list->child(0)->text(QAccessible::Name), QStringLiteral("Какой тип не существует в Паскале?"));
     const std::array<QString, 4> captions
         = {QStringLiteral("Real"), QStringLiteral("Boolean"), QStringLiteral("Integer"), QStringLiteral("Nat")};
     for (unsigned k = 1; k <= 4; ++k) {
         QAccessibleInterface *variant = accessible(windows->variant(k));
-        QCOMPARE(variant->text(QAccessible::Name), captions.at(k - 1));
+        COMPARE_TEXT(variant->text(QAccessible::Name), captions.at(k - 1));
         QCOMPARE(bool(variant->state().checked), k == 4);
     }
 
     // Emptied again, the variants go back to their numbers.
     windows->clickOk();
-    QCOMPARE(nameOf(windows->variant(4)), QStringLiteral("Вариант 4"));
+    COMPARE_TEXT(nameOf(windows->variant(4)), QStringLiteral("Вариант 4"));
     QVERIFY(accessible(windows->questionButton(1))->state().disabled);
     QVERIFY(!accessible(windows->questionButton(2))->state().disabled);
 }
@@ -174,17 +184,17 @@ void AccessibilityTest::theResultAsAScreenReaderSeesIt()
 {
     windows->answerAllRight();
 
-    QCOMPARE(nameOf(&form2()), QStringLiteral("Результат"));
+    COMPARE_TEXT(nameOf(&form2()), QStringLiteral("Результат"));
     QVERIFY(!accessible(&form2())->state().invisible);
 
     QAccessibleInterface *list = accessible(windows->resultList());
-    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Итоги по вопросам"));
+    COMPARE_TEXT(list->text(QAccessible::Name), QStringLiteral("Итоги по вопросам"));
     QCOMPARE(list->childCount(), 12);
-    QCOMPARE(list->child(10)->text(QAccessible::Name), QStringLiteral("№11 - ПРАВИЛЬНО!"));
+    COMPARE_TEXT(list->child(10)->text(QAccessible::Name), QStringLiteral("№11 - ПРАВИЛЬНО!"));
 
     QAccessibleInterface *grade = accessible(windows->gradeLabel());
     QCOMPARE(grade->role(), QAccessible::StaticText);
-    QCOMPARE(grade->text(QAccessible::Name), QStringLiteral("Оценка: 5"));
+    COMPARE_TEXT(grade->text(QAccessible::Name), QStringLiteral("Оценка: 5"));
     for (unsigned n = 1; n <= 12; ++n)
         QVERIFY(accessible(windows->questionButton(n))->state().disabled);
 }
@@ -237,7 +247,7 @@ void AccessibilityTest::theWholeTestCanBeTakenWithTheKeyboardAlone()
     QVERIFY(form2().isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&form2()));
     QCOMPARE(windows->resultRows(), MixedRun::resultRows);
-    QCOMPARE(windows->gradeLabel()->text(), MixedRun::gradeCaption);
+    COMPARE_TEXT(windows->gradeLabel()->text(), MixedRun::gradeCaption);
 
     // Escape puts the result away; back in the question window, Ok brings it back.
     press(Qt::Key_Escape);
@@ -272,7 +282,7 @@ void AccessibilityTest::theWholeTestCanBeTakenWithDigitsAndReturn()
 
     QVERIFY(form2().isVisible());
     QCOMPARE(windows->resultRows(), MixedRun::resultRows);
-    QCOMPARE(windows->gradeLabel()->text(), MixedRun::gradeCaption);
+    COMPARE_TEXT(windows->gradeLabel()->text(), MixedRun::gradeCaption);
 }
 
 // A digit is a click on its variant, with the variants' rules: one chosen at
@@ -298,7 +308,7 @@ void AccessibilityTest::aDigitChoosesItsVariantWhereverTheFocusIs()
     QCOMPARE(focused(), windows->variant(1));
 
     press(Qt::Key_Return);
-    QCOMPARE(form1().quiz().ResultLine(1), std::string("№1 - ПРАВИЛЬНО!"));
+    COMPARE_TEXT(QString::fromStdString(form1().quiz().ResultLine(1)), QStringLiteral("№1 - ПРАВИЛЬНО!"));
     QCOMPARE(windows->enabledQuestionButtons(), QList<unsigned>{2});
 }
 

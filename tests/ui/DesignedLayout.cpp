@@ -46,7 +46,7 @@ const QList<Control> resultWindowControls{
 
 void verifyWindow(const QWidget &window, const Window &designed)
 {
-    QCOMPARE(window.windowTitle(), designed.title);
+    COMPARE_TEXT(window.windowTitle(), designed.title);
     QCOMPARE(window.size(), designed.geometry.size());
     QCOMPARE(window.minimumSize(), window.size());
     QCOMPARE(window.maximumSize(), window.size());

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ReadableText.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>

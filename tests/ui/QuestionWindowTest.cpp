@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnswerKey.h"
 #include "DesignedLayout.h"
 #include "QuestionBank.h"
 #include "QuizWindows.h"
@@ -22,6 +23,7 @@
 namespace {
 
 const char *const windowFontFamily = "Liberation Sans";
+constexpr int designedListFontSize = 12;
 
 // A button draws its caption centred inside its frame.
 bool captionFitsInsideFrame(const QToolButton *button)
@@ -126,7 +128,7 @@ void QuestionWindowTest::fontsAndCursorsFollowTheDesign()
         const QFont font = control<QWidget>(QString::fromLatin1(name))->font();
         QVERIFY2(font.bold() && font.pointSize() == 8, name);
     }
-    QCOMPARE(questionList()->font().pointSize(), 12);
+    QCOMPARE(questionList()->font().pointSize(), designedListFontSize);
     QVERIFY(questionList()->font().bold());
 
     QCOMPARE(form1().cursor().shape(), Qt::PointingHandCursor);
@@ -154,10 +156,10 @@ void QuestionWindowTest::showingAQuestionFillsTheArea()
 
     QCOMPARE(windows->questionRows(), promptRows(1));
     QCOMPARE(questionList()->currentRow(), 0);
-    QCOMPARE(variant(1)->text(), QStringLiteral("Real"));
-    QCOMPARE(variant(2)->text(), QStringLiteral("Boolean"));
-    QCOMPARE(variant(3)->text(), QStringLiteral("Integer"));
-    QCOMPARE(variant(4)->text(), QStringLiteral("Nat"));
+    COMPARE_TEXT(variant(1)->text(), QStringLiteral("Real"));
+    COMPARE_TEXT(variant(2)->text(), QStringLiteral("Boolean"));
+    COMPARE_TEXT(variant(3)->text(), QStringLiteral("Integer"));
+    COMPARE_TEXT(variant(4)->text(), QStringLiteral("Nat"));
 }
 
 void QuestionWindowTest::okRecordsAndUnlocksOnlyTheNextQuestion()
@@ -215,7 +217,7 @@ void QuestionWindowTest::aVariantCheckedBeforeQuestionOneStaysChecked()
     windows->clickVariant(2);
     windows->clickQuestionButton(1);
     QVERIFY(variant(2)->isChecked());
-    QCOMPARE(variant(2)->text(), QStringLiteral("Boolean"));
+    COMPARE_TEXT(variant(2)->text(), QStringLiteral("Boolean"));
 
     windows->clickOk();
     windows->clickVariant(1);
@@ -274,11 +276,10 @@ void QuestionWindowTest::aClickBesideTheVariantsChoosesNone()
 
 void QuestionWindowTest::eachQuestionShowsInItsFontSize()
 {
-    const std::array<int, 12> sizes = {12, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
         windows->clickQuestionButton(n);
         const QFont font = questionList()->font();
-        QCOMPARE(font.pointSize(), sizes.at(n - 1));
+        QCOMPARE(font.pointSize(), AnswerKey::listFontSize(n).value_or(designedListFontSize));
         QVERIFY(font.bold());
         QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(windowFontFamily));
         windows->clickOk();

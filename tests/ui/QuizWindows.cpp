@@ -3,6 +3,7 @@
 
 #include "QuizWindows.h"
 
+#include "AnswerKey.h"
 #include "ProgramStyle.h"
 #include "QuestionBank.h"
 
@@ -115,13 +116,7 @@ void QuizWindows::answer(unsigned number, unsigned k) const
 void QuizWindows::answerAllRight() const
 {
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        answer(n, rightVariant(n));
-}
-
-unsigned QuizWindows::rightVariant(unsigned number)
-{
-    static constexpr std::array<unsigned, 12> key = {4, 2, 3, 3, 1, 4, 1, 1, 4, 1, 3, 1};
-    return key.at(number - 1);
+        answer(n, AnswerKey::rightVariant(n));
 }
 
 int QuizWindows::runTheProgram(const std::function<void()> &action)

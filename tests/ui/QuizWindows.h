@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ProgramWindows.h"
+#include "ReadableText.h"
 
 #include <QList>
 #include <QObject>
@@ -57,11 +58,8 @@ public:
     void clickVariant(unsigned k) const;
     void clickOk() const;
     void answer(unsigned number, unsigned k) const;
-    // Takes all twelve questions, each with its right variant.
+    // Takes all twelve questions, each with the key's right variant.
     void answerAllRight() const;
-
-    // The variant that question n is right with, as the test's key gives it.
-    static unsigned rightVariant(unsigned number);
 
     // Runs the application's event loop as the program does, with `action`
     // done first inside it, and returns its exit code, or stillRunning if

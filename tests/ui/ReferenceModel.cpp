@@ -3,21 +3,13 @@
 
 #include "ReferenceModel.h"
 
+#include "AnswerKey.h"
 #include "QuestionBank.h"
 #include "QuizWindows.h"
 
 #include <optional>
 
 namespace {
-
-// The point size each question sets its list in, as the test promises it;
-// question 1 keeps the size the list has. The right variants are the tests'
-// own key, QuizWindows::rightVariant.
-std::optional<int> listFontSize(unsigned number)
-{
-    static const std::array<std::optional<int>, 12> sizes = {std::nullopt, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 12};
-    return sizes.at(number - 1);
-}
 
 const quiz::Question &question(unsigned number)
 {
@@ -127,7 +119,7 @@ void ReferenceModel::showQuestion(unsigned number)
     m_shown.currentQuestionRow = 0;
     for (unsigned k = 1; k <= 4; ++k)
         m_shown.variantCaptions[k - 1] = QString::fromStdString(q.variant(k));
-    if (const std::optional<int> size = listFontSize(number))
+    if (const std::optional<int> size = AnswerKey::listFontSize(number))
         m_shown.questionFontSize = *size;
     // Question 1 keeps a variant checked before it; every later one starts with none.
     if (number != 1) {
@@ -148,7 +140,7 @@ void ReferenceModel::checkAnswer()
         return;
     m_awaitingCheck = false;
 
-    if (m_shown.checkedVariant == QuizWindows::rightVariant(m_question))
+    if (m_shown.checkedVariant == AnswerKey::rightVariant(m_question))
         ++m_rightAnswers;
     m_verdicts[m_question - 1] = verdict(m_question);
     ++m_questionsChecked;
@@ -163,7 +155,7 @@ QString ReferenceModel::verdict(unsigned number) const
 {
     const QString head = QStringLiteral("№%1 - ").arg(number);
     const unsigned chosen = m_shown.checkedVariant;
-    const unsigned right = QuizWindows::rightVariant(number);
+    const unsigned right = AnswerKey::rightVariant(number);
     if (chosen == 0)
         return head + QStringLiteral("ОТВЕТ НЕ ДАН!");
     if (chosen == right)

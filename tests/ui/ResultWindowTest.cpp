@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "AnswerKey.h"
 #include "DesignedLayout.h"
 #include "MixedRun.h"
 #include "QuestionBank.h"
@@ -24,7 +25,7 @@ using Choices = std::array<std::optional<unsigned>, 12>;
 
 unsigned aWrongVariant(unsigned number)
 {
-    return (QuizWindows::rightVariant(number) % 4) + 1;
+    return (AnswerKey::rightVariant(number) % 4) + 1;
 }
 
 } // namespace
@@ -76,7 +77,7 @@ void ResultWindowTest::startsHiddenAndEmptyInItsDesignedPlace()
     }
 
     QCOMPARE(windows->resultList()->count(), 0);
-    QCOMPARE(windows->gradeLabel()->text(), QStringLiteral("Оценка: "));
+    COMPARE_TEXT(windows->gradeLabel()->text(), QStringLiteral("Оценка: "));
 }
 
 void ResultWindowTest::fontsFollowTheDesign()
@@ -101,7 +102,7 @@ void ResultWindowTest::aMixedRunListsEachVerdictAndTheGrade()
     QVERIFY(!form2().isModal());
     QVERIFY(form1().isVisible());
     QCOMPARE(windows->resultRows(), MixedRun::resultRows);
-    QCOMPARE(windows->gradeLabel()->text(), MixedRun::gradeCaption);
+    COMPARE_TEXT(windows->gradeLabel()->text(), MixedRun::gradeCaption);
 }
 
 void ResultWindowTest::theGradeFollowsTheRightAnswers_data()
@@ -127,11 +128,10 @@ void ResultWindowTest::theGradeFollowsTheRightAnswers()
 
     Choices choices;
     for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        choices.at(n - 1)
-            = n > quiz::QuestionBank::Size - rightAnswers ? QuizWindows::rightVariant(n) : aWrongVariant(n);
+        choices.at(n - 1) = n > quiz::QuestionBank::Size - rightAnswers ? AnswerKey::rightVariant(n) : aWrongVariant(n);
     takeTheTest(choices);
 
-    QCOMPARE(windows->gradeLabel()->text(), caption);
+    COMPARE_TEXT(windows->gradeLabel()->text(), caption);
     QCOMPARE(windows->resultRows().filter(QStringLiteral(" - ПРАВИЛЬНО!")).size(), qsizetype(rightAnswers));
 }
 
@@ -160,7 +160,7 @@ void ResultWindowTest::okAfterTheLastQuestionShowsItAgainUnchanged()
     windows->clickOk();
     QVERIFY(form2().isVisible());
     QCOMPARE(windows->resultRows(), rows);
-    QCOMPARE(windows->gradeLabel()->text(), QStringLiteral("Оценка: 5"));
+    COMPARE_TEXT(windows->gradeLabel()->text(), QStringLiteral("Оценка: 5"));
 
     // Shown already, a further Ok leaves it as it is too.
     windows->clickOk();

@@ -12,26 +12,21 @@
 set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11-session.sh"
+source "$here/../../scripts/compare-pictures.sh"
 shots=$(realpath "$1")
 linux_program=$(realpath "$2")
 
 bash "$here/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
     fail "the Linux build took no whole test or ended with an error"
 
-# The same picture but for text: each window as large as on Linux, and once
-# both are blurred by a pixel and a half, which evens out how the glyphs'
-# edges are drawn, hardly a pixel apart. A verdict line, a grade or a control
-# other than on Linux leaves hundreds apart.
+# The same picture but for text: each window as large as on Linux, and as
+# near as pixels_apart allows.
 for state in question-window-start question-window-question-7 question-window-after-ok result-window; do
     linux="$shots/linux-$state.png" windows="$shots/windows-$state.png"
     [ -f "$windows" ] || fail "no screenshot $windows"
-    [ "$(identify -format '%wx%h' "$linux")" = "$(identify -format '%wx%h' "$windows")" ] ||
+    differing=$(pixels_apart "$linux" "$windows" "$shots/difference-$state.png") ||
         fail "$state: $(identify -format '%wx%h' "$windows") under wine, $(identify -format '%wx%h' "$linux") on Linux"
-    convert "$linux" -blur 0x1.5 "$x11_session_dir/linux.png"
-    convert "$windows" -blur 0x1.5 "$x11_session_dir/windows.png"
-    differing=$(compare -metric AE -fuzz 30% "$x11_session_dir/linux.png" "$x11_session_dir/windows.png" \
-        "$shots/difference-$state.png" 2>&1)
     echo "$state: $differing pixels apart"
-    ((differing <= 60)) || fail "$state under wine differs from Linux in $differing pixels: see $shots"
+    ((differing <= pixels_apart_at_most)) || fail "$state under wine differs from Linux in $differing pixels: see $shots"
 done
 echo "PASS: the Windows build's windows look as the Linux build's"

@@ -19,15 +19,7 @@ shoot() {
 
 start_program "$@"
 form1=$(window_titled "Тест") || fail "the question window did not appear"
-shoot "$form1" question-window-start
-for n in $(seq 1 6); do
-    answer_question "$form1" "$n" "${screenshot_answers[$n - 1]}"
-done
-click_question_button "$form1" 7
-click_variant "$form1" 1
-shoot "$form1" question-window-question-7
-click_ok "$form1"
-shoot "$form1" question-window-after-ok
+answer_up_to_question_7 shoot "$form1"
 # The rest by keys: a digit chooses the variant and Return checks it, typed
 # through the X server into the window the click gave the keyboard. xdotool
 # sends the keys of a named window that no longer has the keyboard to that
