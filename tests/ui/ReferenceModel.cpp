@@ -5,7 +5,6 @@
 
 #include "AnswerKey.h"
 #include "QuestionBank.h"
-#include "QuizWindows.h"
 
 #include <optional>
 
