@@ -100,12 +100,13 @@ window_pixels=15000
 # draws it nowhere and it lights no button. A compositor takes a click where
 # it last saw the pointer, which may be later than X has moved it: the click
 # waits until the compositor has told the program that the pointer is over
-# its window, which the program's log of the protocol shows.
+# its window, which the program's log of the protocol shows (libwayland
+# names an object interface@id there, and from 1.23 on interface#id).
 park_the_pointer() {
     xdotool mousemove --sync 1390 1090
 }
 pointer_seen_since_line() {
-    tail -n +"$(($1 + 1))" "$x11_session_dir/program.log" | grep -q 'wl_pointer@[0-9]*\.\(enter\|motion\)('
+    tail -n +"$(($1 + 1))" "$x11_session_dir/program.log" | grep -q 'wl_pointer[@#][0-9]*\.\(enter\|motion\)('
 }
 click_on_screen() {
     local lines
@@ -164,7 +165,7 @@ kwin_script() {
 # when the frame comes, which may be only at the window's next change: the
 # check at the end sees a maximise gone wrong for certain.
 keeps_to_the_protocol() {
-    ! grep -q -i -e 'protocol error' -e '^xdg_wm_base@[0-9]*: error' -e '^wl_display@[0-9]*: error' \
+    ! grep -q -i -e 'protocol error' -e '^xdg_wm_base[@#][0-9]*: error' -e '^wl_display[@#][0-9]*: error' \
         "$x11_session_dir/program.log"
 }
 
@@ -338,8 +339,8 @@ question_window_back() {
 }
 wait_for 10 question_window_back || fail "a second start left the question window minimised"
 wait_for 10 settled question-again || fail "the question window kept changing after a second start"
-if grep -q 'wl_registry@[0-9]*\.global([0-9]*, "xdg_activation_v1"' "$x11_session_dir/program.log"; then
-    wait_for 10 grep -q "xdg_activation_v1@[0-9]*\.activate(\"$token\"" "$x11_session_dir/program.log" ||
+if grep -q 'wl_registry[@#][0-9]*\.global([0-9]*, "xdg_activation_v1"' "$x11_session_dir/program.log"; then
+    wait_for 10 grep -q "xdg_activation_v1[@#][0-9]*\.activate(\"$token\"" "$x11_session_dir/program.log" ||
         fail "the running test did not activate its window with the second start's token"
     echo "the running test activated its window with the second start's token $token"
 else

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,9 +45,9 @@ protected:
 
 std::vector<std::optional<unsigned>> allRight()
 {
-    std::vector<std::optional<unsigned>> variants;
-    for (const AnswerKey::Entry &entry : AnswerKey::entries)
-        variants.push_back(entry.rightVariant);
+    std::vector<std::optional<unsigned>> variants(AnswerKey::entries.size());
+    std::ranges::transform(
+        AnswerKey::entries, variants.begin(), [](const AnswerKey::Entry &entry) { return entry.rightVariant; });
     return variants;
 }
 

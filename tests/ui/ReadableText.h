@@ -31,8 +31,8 @@ difference(const QString &actual, const QString &expected, const char *actualExp
 // with its own printer, so no overload of toString() reaches them.
 #define COMPARE_TEXT(actual, expected)                                                                                 \
     do {                                                                                                               \
-        const QString actualText_ = (actual);                                                                          \
-        const QString expectedText_ = (expected);                                                                      \
+        const QString &actualText_ = (actual);                                                                         \
+        const QString &expectedText_ = (expected);                                                                     \
         if (actualText_ != expectedText_)                                                                              \
             QFAIL(ReadableText::difference(actualText_, expectedText_, #actual, #expected).constData());               \
     } while (false)
