@@ -29,6 +29,7 @@ ManifestDPIAware true
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
 !include "WinVer.nsh"
+!include "WordFunc.nsh"
 !include "nsDialogs.nsh"
 
 !define PRODUCT "Тест по Паскалю"
@@ -41,11 +42,11 @@ Name "программы «${PRODUCT}»"
 Caption "Установка программы «${PRODUCT}»"
 UninstallCaption "Удаление программы «${PRODUCT}»"
 OutFile "${OUTFILE}"
-BrandingText "Pascal Quiz ${VERSION}"
+BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${FILE_VERSION}"
 VIFileVersion "${FILE_VERSION}"
-VIAddVersionKey /LANG=1049 "ProductName" "Pascal Quiz"
+VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка программы «${PRODUCT}»"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
@@ -53,6 +54,8 @@ VIAddVersionKey /LANG=1049 "CompanyName" "The Pascal Quiz developers"
 VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 The Pascal Quiz developers. GNU GPL, версия 3 или новее (GPL-3.0-or-later)"
 
 Var AllUsers
+; The folder given by /D=, which NSIS puts in $INSTDIR before .onInit.
+Var GivenFolder
 Var ForAllUsers
 Var ForMe
 
@@ -72,12 +75,15 @@ DirText "Программа «${PRODUCT}» будет установлена в 
     "Папка установки"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The title, a long Russian sentence, takes three lines at every scale.
+!define MUI_FINISHPAGE_TITLE_3LINES
 !define MUI_FINISHPAGE_TEXT "Программа «${PRODUCT}» установлена.$\r$\n$\r$\nНажмите «Готово», чтобы закрыть окно установки."
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Запустить тест"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 !insertmacro MUI_PAGE_FINISH
 UninstallText "Программа «${PRODUCT}» будет удалена с компьютера."
+!define MUI_PAGE_HEADER_SUBTEXT "Удаление программы «${PRODUCT}» с компьютера."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
@@ -92,8 +98,9 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
     ${EndIf}
 !macroend
 
-; Where each mode installs; a version installed before in the same mode is
-; replaced where it is.
+; Where each mode installs: the folder given by /D=, or else the mode's
+; own; a version installed before in the same mode is replaced where it is,
+; whatever /D= says, so that one folder holds the one installation.
 !macro UseInstallMode
     ${If} $AllUsers == 1
         SetShellVarContext all
@@ -102,9 +109,27 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
         SetShellVarContext current
         StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${FOLDER}"
     ${EndIf}
+    ${If} $GivenFolder != ""
+        StrCpy $INSTDIR $GivenFolder
+    ${EndIf}
     ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 != ""
         StrCpy $INSTDIR $0
+    ${EndIf}
+    !insertmacro RefuseDowngrade
+!macroend
+
+; A newer version installed in the same mode stays: the installer ends, as
+; the MSI does, with ERROR_PRODUCT_VERSION.
+!macro RefuseDowngrade
+    ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "DisplayVersion"
+    ${If} $0 != ""
+        ${VersionCompare} $0 "${VERSION}" $1
+        ${If} $1 == 1
+            MessageBox MB_OK|MB_ICONSTOP "На компьютере уже установлена более новая версия программы «${PRODUCT}» ($0). Чтобы установить версию ${VERSION}, сначала удалите её." /SD IDOK
+            SetErrorLevel 1638
+            Quit
+        ${EndIf}
     ${EndIf}
 !macroend
 
@@ -127,6 +152,7 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
 !macroend
 
 Function .onInit
+    StrCpy $GivenFolder $INSTDIR
     !insertmacro RefuseOldWindows
     UserInfo::GetAccountType
     Pop $0

@@ -84,6 +84,11 @@ def main():
     source, version, exe, installer, msi = sys.argv[1], sys.argv[2], *map(Path, sys.argv[3:6])
     file_version = ".".join((version.split(".") + ["0"] * 4)[:4])
 
+    # The name that every entry, shortcut and window gives the program, which
+    # the files' product name is too.
+    nsi = Path(source, "windows/installer.nsi").read_text(encoding="utf-8")
+    product = re.search(r'!define PRODUCT "([^"]*)"', nsi).group(1)
+
     # The .exe: every value of its .rc, with the project's version put in.
     rc = Path(source, "windows/pascal-quiz.rc.in").read_text(encoding="utf-8")
     expected = {key: value.replace("@PROJECT_VERSION@", version)
@@ -92,19 +97,19 @@ def main():
     check("the .exe's version fields", sorted(strings), sorted(expected))
     for key, value in expected.items():
         check(f"the .exe's {key}", strings.get(key), value)
+    check("the .exe's ProductName", strings.get("ProductName"), product)
     check("the .exe's file version", numbers, file_version)
     name, sizes = group_icon_sizes(pe)
     check("the .exe's icon resource", name, "IDI_ICON1")
     check("the .exe's icon sizes", sizes, expected_icon())
 
     # The installer: every VIAddVersionKey of its script.
-    nsi = Path(source, "windows/installer.nsi").read_text(encoding="utf-8")
-    product = re.search(r'!define PRODUCT "([^"]*)"', nsi).group(1)
     expected = {key: value.replace("${PRODUCT}", product).replace("${VERSION}", version)
                 for key, value in re.findall(r'VIAddVersionKey /LANG=1049 "(\w+)" "([^"]*)"', nsi)}
     strings, numbers, pe = version_strings(installer)
     for key, value in expected.items():
         check(f"the installer's {key}", strings.get(key), value)
+    check("the installer's ProductName", strings.get("ProductName"), product)
     check("the installer's file version", numbers, file_version)
     _, sizes = group_icon_sizes(pe)
     check("the installer's icon sizes", sizes, expected_icon())

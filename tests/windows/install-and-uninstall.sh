@@ -7,12 +7,15 @@
 # installer for every user of the computer (all-users), or the MSI
 # (msi). Installs the older package, upgrades it with the newer, and finds
 # the program, its Start-menu entry and its one entry among the installed
-# programs, with the newer version. With the program running, a second
+# programs, with the newer version and its folder; the older package, run
+# again, is refused and changes nothing. With the program running, a second
 # start brings it to the front and ends with exit code 0, and the installer
 # and the uninstaller refuse to touch it. Then takes a whole test in the
 # installed program (shoot-a-whole-test.sh, whose screenshots go to
 # SHOTS-PREFIX), uninstalls silently, and expects the computer's files and
 # registry to hold nothing of the program's, listing what it looked at.
+# Last, installs into a folder given on the command line (/D=, or the MSI's
+# INSTALLDIR), which the installed programs must name, and uninstalls.
 # Usage: install-and-uninstall.sh MODE VERSION PACKAGE OLDER-PACKAGE SHOTS-PREFIX
 # where VERSION is the package's.
 set -u
@@ -38,12 +41,16 @@ current-user)
     start_menu="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
     key="HKCU\\$uninstall\\ru.pascalquiz.pascalquiz"
     install() { wine "$1" /S /CurrentUser; }
+    install_into() { wine "$1" /S /CurrentUser "/D=$2"; }
+    refused_downgrade=1638
     ;;
 all-users)
     folder="$drive/Program Files/Pascal Quiz"
     start_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
     key="HKLM\\$uninstall\\ru.pascalquiz.pascalquiz"
     install() { wine "$1" /S /AllUsers; }
+    install_into() { wine "$1" /S /AllUsers "/D=$2"; }
+    refused_downgrade=1638
     ;;
 msi)
     folder="$drive/Program Files/Pascal Quiz"
@@ -53,6 +60,10 @@ msi)
     product_code=$(msiinfo export "$package" Property | sed -n 's/^ProductCode\t//p' | tr -d '\r')
     key="HKLM\\$uninstall\\$product_code"
     install() { wine msiexec /i "$1" /qn; }
+    install_into() { wine msiexec /i "$1" /qn "INSTALLDIR=$2"; }
+    # Windows Installer's own for a package that a newer one's upgrade code
+    # refuses.
+    refused_downgrade=1603
     ;;
 *)
     fail "unknown mode"
@@ -67,7 +78,10 @@ registry_keys() {
     wineserver --wait
     cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | grep '^\[' | sed 's/\] [0-9]*$/]/' | sort
 }
-registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | awk -v name="$1" '$1 == name { print $NF }' | tr -d '\r'; }
+registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+# A folder as the installed programs give it: Windows Installer ends it with
+# a backslash.
+install_location() { registry_value InstallLocation | sed 's/\\$//'; }
 # How many entries of the lists of installed programs, the machine's and the
 # user's, name the program, as wine's registry files write the name: with
 # escapes.
@@ -98,6 +112,21 @@ echo "installed $(basename "$older"), then $(basename "$package"): version $vers
 [ "$version" = "$expected_version" ] || fail "the installed programs list version $version, not $expected_version"
 entries=$(uninstall_entries)
 [ "$entries" = 1 ] || fail "the installed programs list the program $entries times after the upgrade"
+[ "$(install_location)" = "$(winepath -w "$folder")" ] ||
+    fail "the installed programs give the folder as $(install_location), not $(winepath -w "$folder")"
+
+# The older package, on the newer one, is refused and changes nothing. Wine
+# hands a Unix caller only the low byte of an exit code.
+install "$older"
+status=$?
+wineserver --wait
+[ "$status" -eq $((refused_downgrade % 256)) ] ||
+    fail "the older package, on the newer, ended with exit code $status, not $refused_downgrade ($((refused_downgrade % 256)))"
+[ "$(registry_value DisplayVersion)" = "$expected_version" ] ||
+    fail "the older package, refused, left version $(registry_value DisplayVersion) in the installed programs"
+entries=$(uninstall_entries)
+[ "$entries" = 1 ] || fail "the installed programs list the program $entries times after the older package"
+echo "the older package, on the newer, ended with exit code $refused_downgrade and left version $expected_version"
 
 # The running program: a second start and the packages meet it.
 start_program wine "$folder/pascal-quiz.exe"
@@ -151,6 +180,24 @@ leftover_keys=$(comm -13 <(echo "$keys_before") <(registry_keys) |
     grep -v -x -F -e "[${uninstall//\\/\\\\}]" |
     grep -v -x -E '\[Software\\\\(Classes|Microsoft\\\\Windows\\\\CurrentVersion)\\\\Installer(\\\\([A-Za-z]+|S-1-5-18))*\]')
 [ -z "$leftover_keys" ] || fail "the uninstall left registry keys behind: $leftover_keys"
+# A folder of the administrator's choosing, installed into and uninstalled
+# from.
+chosen='C:\Schule\PQ'
+install_into "$package" "$chosen" || fail "the package did not install into $chosen: exit code $?"
+wineserver --wait
+chosen_folder=$(winepath -u "$chosen")
+[ -f "$chosen_folder/pascal-quiz.exe" ] || fail "no pascal-quiz.exe in $chosen"
+[ "$(install_location)" = "$chosen" ] ||
+    fail "the installed programs give the folder as $(install_location), not $chosen"
+if [ "$mode" = msi ]; then
+    wine msiexec /x "$package" /qn || fail "the MSI did not uninstall from $chosen: exit code $?"
+else
+    wine "$chosen_folder/uninstall.exe" /S || fail "the uninstaller in $chosen ended with exit code $?"
+fi
+wineserver --wait
+wait_for 30 test ! -e "$chosen_folder/pascal-quiz.exe" || fail "the uninstall left $chosen_folder/pascal-quiz.exe"
+echo "installed into $chosen, which the installed programs named, and uninstalled from it"
+
 echo "looked at: $(echo "$files_before" | wc -l) files and folders of the disk but C:\\windows and the temporary" \
     "folders, and $(echo "$keys_before" | wc -l) registry keys of HKLM and HKCU, before and after"
 echo "PASS ($mode): installed, upgraded, took the test, uninstalled without a trace"
