@@ -48,4 +48,5 @@ contents=$( (cd "$folder" && find . -type f -print0 | LC_ALL=C sort -z | xargs -
     cat - "$icon" "$here/pascal-quiz.wxs" "$0" | sha256sum | cut -d ' ' -f 1)
 package_code=$(/usr/bin/python3 -c 'import sys, uuid
 print(uuid.uuid5(uuid.NAMESPACE_DNS, "ru.pascalquiz.pascalquiz-package-" + sys.argv[1]))' "$version-$contents")
-/usr/bin/python3 "$here/set-msi-summary.py" "$output" "$package_code" "${SOURCE_DATE_EPOCH:-$(date +%s)}"
+/usr/bin/python3 "$here/set-msi-summary.py" "$output" "$package_code" "${SOURCE_DATE_EPOCH:-$(date +%s)}" \
+    "$(text PackageTitle)" "$(text ProductName) $version" "$(text PackageKeywords)" "$(text PackageComments)" "x64;1049"

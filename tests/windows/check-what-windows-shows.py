@@ -17,6 +17,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+import olefile
 import pefile
 
 ICON_SIZES = [16, 20, 24, 32, 40, 48, 64, 256]
@@ -126,6 +127,16 @@ def main():
         with icon.open("wb") as out:
             subprocess.run(["msiinfo", "extract", str(msi), "Icon.ProgramIcon"], check=True, stdout=out)
         check("the MSI's icon sizes", icon_sizes(icon.read_bytes()), expected_icon())
+    # Its summary information, which Windows shows of the file: in the code
+    # page that it declares, with Russian as the template's language.
+    wxs = Path(source, "windows/pascal-quiz.wxs").read_text(encoding="utf-8")
+    texts = dict(re.findall(r'<\?define (\w+) = "([^"]*)"\?>', wxs))
+    summary = olefile.OleFileIO(str(msi)).get_metadata()
+    check("the MSI's summary code page", summary.codepage, 1251)
+    for field, text in (("title", texts["PackageTitle"]), ("subject", f"{product} {version}"),
+                        ("keywords", texts["PackageKeywords"]), ("comments", texts["PackageComments"]),
+                        ("template", "x64;1049")):
+        check(f"the MSI's summary {field}", getattr(summary, field).decode("cp1251", "replace"), text)
 
     if failures:
         print(f"FAIL: {len(failures)} of what Windows shows differ: {', '.join(failures)}", file=sys.stderr)
