@@ -35,6 +35,8 @@ ManifestDPIAware true
 !define PRODUCT "Тест по Паскалю"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.pascalquiz.pascalquiz"
 !define FOLDER "Pascal Quiz"
+; Where the MSI keeps the folder it installed into.
+!define MSI_KEY "Software\ru.pascalquiz.pascalquiz"
 
 ; The name as the pages' texts use it, after a noun: «Установка программы
 ; «Тест по Паскалю»».
@@ -112,11 +114,34 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
     ${If} $GivenFolder != ""
         StrCpy $INSTDIR $GivenFolder
     ${EndIf}
+    !insertmacro RefuseOtherInstallation
     ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 != ""
         StrCpy $INSTDIR $0
     ${EndIf}
     !insertmacro RefuseDowngrade
+!macroend
+
+; One installation a computer: one made by the MSI, or by this installer in
+; the other mode, stays as it is, and this one ends, as the MSI does on
+; meeting this installer's, with ERROR_PRODUCT_VERSION; no folder gets a
+; second entry among the installed programs.
+!macro RefuseOtherInstallation
+    ReadRegStr $0 HKLM "${MSI_KEY}" "InstallLocation"
+    StrCpy $1 "пакетом MSI"
+    ${If} $0 == ""
+    ${AndIf} $AllUsers == 1
+        ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+        StrCpy $1 "только для вас"
+    ${ElseIf} $0 == ""
+        ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+        StrCpy $1 "для всех пользователей компьютера"
+    ${EndIf}
+    ${If} $0 != ""
+        MessageBox MB_OK|MB_ICONSTOP "Программа «${PRODUCT}» уже установлена $1 в папку «$0». Чтобы установить её заново, сначала удалите её." /SD IDOK
+        SetErrorLevel 1638
+        Quit
+    ${EndIf}
 !macroend
 
 ; A newer version installed in the same mode stays: the installer ends, as

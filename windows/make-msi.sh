@@ -35,6 +35,7 @@ msibuild "$output" -i "$work/_ForceCodepage.idt" \
     -q "UPDATE Property SET Value='$(text ProductName)' WHERE Property='ProductName'" \
     -q "UPDATE Shortcut SET Name='$(text ProductName)' WHERE Shortcut='StartMenuEntry'" \
     -q "UPDATE LaunchCondition SET Description='$(text OldWindows)' WHERE Condition='Installed OR WINDOWS_BUILD >= 10240'" \
+    -q "UPDATE LaunchCondition SET Description='$(text InstallerInstalled)' WHERE Condition='Installed OR NOT (INSTALLER_FOR_ALL OR INSTALLER_FOR_ME)'" \
     -q "UPDATE LaunchCondition SET Description='$(text NewerInstalled)' WHERE Condition='NOT WIX_DOWNGRADE_DETECTED'"
 # The older version is removed whole, which an empty list of its features to
 # remove means to Windows Installer and which wine's needs said.

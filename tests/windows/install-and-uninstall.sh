@@ -22,6 +22,7 @@ set -u
 here=$(dirname "$0")
 source "$here/../../scripts/x11-session.sh"
 source "$here/wine-prefix.sh"
+source "$here/what-the-computer-holds.sh"
 
 mode=$1 expected_version=$2 package=$(realpath "$3") older=$(realpath "$4") shots=$5
 mkdir -p "$(dirname "$shots")"
@@ -33,7 +34,6 @@ export WINEPREFIX="$x11_session_dir/wine" WINEDEBUG=-all
 make_wine_prefix || fail "wine could not make its prefix"
 drive=$WINEPREFIX/drive_c
 user_folder=$drive/users/$(id -un)
-uninstall=Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall
 
 case $mode in
 current-user)
@@ -70,34 +70,10 @@ msi)
     ;;
 esac
 
-# What the computer holds: every file and folder of its disk but Windows'
-# own and the temporary folders, and every registry key of the machine's
-# and the user's.
-computer_files() { (cd "$drive" && find . -path ./windows -prune -o -print | grep -v -e '/Temp/' -e '/Temp$' | sort); }
-registry_keys() {
-    wineserver --wait
-    cat "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | grep '^\[' | sed 's/\] [0-9]*$/]/' | sort
-}
 registry_value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
 # A folder as the installed programs give it: Windows Installer ends it with
 # a backslash.
 install_location() { registry_value InstallLocation | sed 's/\\$//'; }
-# How many entries of the lists of installed programs, the machine's and the
-# user's, name the program, as wine's registry files write the name: with
-# escapes.
-uninstall_entries() {
-    wineserver --wait
-    /usr/bin/python3 - "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" <<'EOF'
-import re, sys
-entries = 0
-for path in sys.argv[1:]:
-    for key in open(path).read().split("\n["):
-        name = re.search(r'^"DisplayName"="(.*)"$', key, re.M)
-        if key.startswith(r"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") and name:
-            entries += re.sub(r"\\x([0-9a-f]{1,4})", lambda code: chr(int(code.group(1), 16)), name.group(1)) == "Тест по Паскалю"
-print(entries)
-EOF
-}
 files_before=$(computer_files)
 keys_before=$(registry_keys)
 
@@ -168,18 +144,7 @@ fi
 wineserver --wait
 wait_for 30 test ! -e "$folder" || fail "the uninstall left $(find "$folder" | head -n 5)"
 
-# Left alone: the folders that Windows keeps for every program, which a new
-# wine prefix lacks until a program is installed in them.
-leftover_files=$(comm -13 <(echo "$files_before") <(computer_files) |
-    grep -v -x -e './users/[^/]*/AppData/Local/Programs' -e './ProgramData/Microsoft/Windows/Start Menu/Programs')
-[ -z "$leftover_files" ] || fail "the uninstall left files behind: $leftover_files"
-# Left alone too: the list of installed programs itself, and the keys in
-# which Windows Installer files its records of every package, which it keeps
-# once made; a key of the program's own is named by a code, not a word.
-leftover_keys=$(comm -13 <(echo "$keys_before") <(registry_keys) |
-    grep -v -x -F -e "[${uninstall//\\/\\\\}]" |
-    grep -v -x -E '\[Software\\\\(Classes|Microsoft\\\\Windows\\\\CurrentVersion)\\\\Installer(\\\\([A-Za-z]+|S-1-5-18))*\]')
-[ -z "$leftover_keys" ] || fail "the uninstall left registry keys behind: $leftover_keys"
+expect_no_trace "$files_before" "$keys_before"
 # A folder of the administrator's choosing, installed into and uninstalled
 # from.
 chosen='C:\Schule\PQ'
