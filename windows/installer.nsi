@@ -123,9 +123,10 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
 !macroend
 
 ; One installation a computer: one made by the MSI, or by this installer in
-; the other mode, stays as it is, and this one ends, as the MSI does on
-; meeting this installer's, with ERROR_PRODUCT_VERSION; no folder gets a
-; second entry among the installed programs.
+; the other mode, stays as it is, and this one ends with
+; ERROR_PRODUCT_VERSION (the MSI, meeting this installer's, with Windows
+; Installer's 1603); no folder gets a second entry among the installed
+; programs.
 !macro RefuseOtherInstallation
     ReadRegStr $0 HKLM "${MSI_KEY}" "InstallLocation"
     StrCpy $1 "пакетом MSI"
@@ -144,8 +145,8 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
     ${EndIf}
 !macroend
 
-; A newer version installed in the same mode stays: the installer ends, as
-; the MSI does, with ERROR_PRODUCT_VERSION.
+; A newer version installed in the same mode stays, as the MSI leaves it:
+; the installer ends with ERROR_PRODUCT_VERSION.
 !macro RefuseDowngrade
     ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "DisplayVersion"
     ${If} $0 != ""
