@@ -160,8 +160,9 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
 !macroend
 
 ; A running program holds its .exe open, which then cannot be written: the
-; user is asked to close it first. Run silently, the installer ends instead,
-; with ERROR_SHARING_VIOLATION.
+; user is asked to close it first, and the installer ends with
+; ERROR_INSTALL_USEREXIT if they cancel. Run silently, as deployment tools
+; do, it waits for the test to end, as the MSI does.
 !macro WaitForProgramClosed
     ${DoWhile} ${FileExists} "$INSTDIR\pascal-quiz.exe"
         ClearErrors
@@ -170,8 +171,10 @@ UninstallText "Программа «${PRODUCT}» будет удалена с к
             FileClose $0
             ${Break}
         ${EndIf}
-        ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Программа «${PRODUCT}» сейчас запущена. Закройте её и нажмите «Повторить»." /SD IDCANCEL IDRETRY`
-            SetErrorLevel 32
+        ${If} ${Silent}
+            Sleep 2000
+        ${ElseIfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Программа «${PRODUCT}» сейчас запущена. Закройте её и нажмите «Повторить»." IDRETRY`
+            SetErrorLevel 1602
             Quit
         ${EndIf}
     ${Loop}
