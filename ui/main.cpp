@@ -3,6 +3,7 @@
 
 #include "AfterFirstPaint.h"
 #include "CommandLine.h"
+#include "OnWayland.h"
 #include "OneTestPerSession.h"
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
@@ -15,6 +16,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -89,5 +91,16 @@ int main(int argc, char *argv[])
     // On X11 each window carries the icon itself, read once the question
     // window is on the screen, so that reading it holds up no first pixels.
     afterFirstPaint(windows.Form1, windows.Form1, [] { QApplication::setWindowIcon(programIcon()); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt 6.4's Wayland platform may wait for ever, as it closes its
+    // connection, for its event thread, which waits in turn for a read of
+    // the main thread's that never comes: about one exit in twenty on two
+    // busy cores. The windows are closed and the program keeps nothing, so
+    // on Wayland it ends here, and a later start finds no test that no
+    // longer answers.
+    if (onWayland()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
