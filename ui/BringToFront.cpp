@@ -321,10 +321,12 @@ void bringToFront(QWidget &window, const StartupToken &startup)
     const std::optional<std::uint32_t> time = timeOfStartup(startup);
     // Elsewhere a window that the user minimised is shown anew, which brings
     // it back where it was. A Wayland desktop has no request to bring it
-    // back, and tells no window that it is minimised: there a window that is
-    // not the active one may be, and is shown anew too.
-    if (!bringIntoViewOnX11(window, time)
-        && (window.isMinimized() || (onWayland() && window.isVisible() && !window.isActiveWindow()))) {
+    // back, and tells no window that it is minimised; nor can the program
+    // tell whether the window is still the active one, as Qt 6.4 misses the
+    // change where a click activates a window that it then minimises at
+    // once, the two coming together on a busy computer. There every shown
+    // window is shown anew.
+    if (!bringIntoViewOnX11(window, time) && (window.isMinimized() || (onWayland() && window.isVisible()))) {
         window.hide();
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     }
