@@ -5,7 +5,8 @@
 // come while it loads (the program is megabytes), and says in plain words
 // what stops it: a page opened from a file, a browser without WebAssembly
 // or WebGL, a failed load, or the end of the test, which closing the
-// question window brings.
+// question window brings; and asks before the page is left while a test
+// runs.
 'use strict';
 
 (function () {
@@ -16,7 +17,15 @@
     const screen = document.getElementById('screen');
     const testEnded = 'Тест окончен. Чтобы пройти его снова, обновите страницу или нажмите кнопку ниже.';
 
+    // While a test runs, leaving the page or loading it again would lose its
+    // answers: the browser asks first, until the test has ended.
+    function keepTheTest(event) {
+        event.preventDefault();
+        event.returnValue = '';
+    }
+
     function say(text, { loading = false, offerAgain = false } = {}) {
+        window.removeEventListener('beforeunload', keepTheTest);
         noticeText.textContent = text;
         progress.hidden = !loading;
         again.hidden = !offerAgain;
@@ -99,6 +108,7 @@
             notice.hidden = true;
             screen.hidden = false;
             screen.focus();
+            window.addEventListener('beforeunload', keepTheTest);
         },
         showError: function (error) {
             say('Тест не загрузился: ' + error + '. Обновите страницу, чтобы попробовать ещё раз.',

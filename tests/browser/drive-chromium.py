@@ -15,10 +15,12 @@ like), the result window as it opened (browser-result-window-RATIO.png) and
 once closed and brought back with Ok (browser-result-window-again-RATIO.png),
 each at its designed place and its size in the layout's pixels, for the
 caller to hold against the Linux build's; then the question window is
-closed, which the page must tell. At ratio 1 the page is also cropped as
-the docs show it (SHOT-DIR/docs/browser). The test is taken by keys too. Then the
-page is opened in a Chromium without WebGL, and from a file, and must say
-what stops the test. Every request of every page must go to the local
+closed, which the page must tell. From the first click until then the page
+asks before it is left, and after it no more. At ratio 1 the page is also
+cropped as the docs show it (SHOT-DIR/docs/browser). The test is taken by
+keys too. Then the page is opened in a Chromium without JavaScript, without
+WebGL, and from a file, and must say what stops the test, and without
+JavaScript that alone. Every request of every page must go to the local
 server.
 """
 
@@ -31,6 +33,7 @@ from pathlib import Path
 from local_chromium import chromium, serve
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 HERE = Path(__file__).resolve().parent
@@ -44,6 +47,8 @@ FRAME_LEFT, FRAME_TOP = 4, 26
 WITHOUT_WEBGL = 'Этот браузер не может открыть тест: в нём нет WebGL.'
 FROM_A_FILE = 'Тест открывается только с веб-сервера, не из файла.'
 TEST_ENDED = 'Тест окончен.'
+# All that a page without JavaScript shows.
+WITHOUT_JAVASCRIPT = 'Для теста в браузере нужен JavaScript: включите его и обновите страницу.'
 # Where Qt draws a window's close button: in its title bar's right end.
 CLOSE_FROM_RIGHT, CLOSE_FROM_TOP = 14, 13
 
@@ -83,6 +88,14 @@ def requests_elsewhere(browser, origin):
             if not url.startswith((origin + '/', 'data:', 'blob:')):
                 addresses.append(url)
     return addresses
+
+
+def asks_before_leaving(browser):
+    """Whether leaving the page or loading it again would ask first: whether
+    the page cancels the unload that the browser asks it about."""
+    return browser.execute_script(
+        "const leaving = new Event('beforeunload', {cancelable: true});"
+        " window.dispatchEvent(leaving); return leaving.defaultPrevented;")
 
 
 def screenshot_of(browser, path):
@@ -202,6 +215,8 @@ def take_the_test(browser, url, ratio, shots):
     # its variant chosen, then checked.
     for n, answer in enumerate(answers, start=1):
         click(f'SpeedButton{n}')
+        if n == 1 and not asks_before_leaving(browser):
+            fail(f'at ratio {ratio} the page would be left with no question during the test')
         if n == 7:
             shown = shoot_question('question-7-shown')
         click(f'RB{answer}')
@@ -234,6 +249,8 @@ def take_the_test(browser, url, ratio, shots):
         "const n = document.getElementById('notice'); return n.hidden ? '' : n.textContent")
     wait_until(lambda: TEST_ENDED in notice(), 10,
                f'at ratio {ratio} the page said "{notice().strip()}" once the question window was closed')
+    if asks_before_leaving(browser):
+        fail(f'at ratio {ratio} the page still asks before it is left once the test has ended')
 
 
 def main():
@@ -263,6 +280,16 @@ def main():
     if elsewhere:
         fail(f'by keys the page asked other hosts: {elsewhere}')
     print('by keys: took the whole test, put the result window away with Escape and brought it back with Return')
+
+    browser = chromium('1', '--blink-settings=scriptEnabled=false')
+    try:
+        browser.get(origin + '/')
+        shown = browser.find_element(By.TAG_NAME, 'body').text
+    finally:
+        browser.quit()
+    if shown != WITHOUT_JAVASCRIPT:
+        fail(f'without JavaScript the page shows "{shown}"')
+    print(f'without JavaScript: "{shown}" alone')
 
     for what, url, switches, expected in (
             ('without WebGL', origin + '/', ('--disable-webgl', '--disable-3d-apis'), WITHOUT_WEBGL),
