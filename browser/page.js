@@ -74,6 +74,35 @@
         });
     };
 
+    // Qt asks at its start about the clipboard's permissions and never looks
+    // at the answers; WebKit knows neither name and refuses both. The
+    // refusals are taken here, so that none is left with no one to handle it;
+    // whoever asks still gets the answer as the browser gives it.
+    if (navigator.permissions && typeof navigator.permissions.query === 'function') {
+        const query = navigator.permissions.query.bind(navigator.permissions);
+        navigator.permissions.query = function (descriptor) {
+            const answer = query(descriptor);
+            answer.catch(function () {});
+            return answer;
+        };
+    }
+
+    // WebKit names Shift+Tab "Unidentified", though its code is still Tab;
+    // Qt goes by the name and would drop the key, so it is handed on under
+    // its name, as the other engines name it.
+    function nameTheTabKey(event) {
+        if (event.key !== 'Unidentified' || event.code !== 'Tab')
+            return;
+        event.stopImmediatePropagation();
+        event.preventDefault();
+        event.target.dispatchEvent(new KeyboardEvent(event.type, {
+            key: 'Tab', code: 'Tab', location: event.location, repeat: event.repeat, shiftKey: event.shiftKey,
+            ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey, bubbles: true, cancelable: true,
+        }));
+    }
+    window.addEventListener('keydown', nameTheTabKey, true);
+    window.addEventListener('keyup', nameTheTabKey, true);
+
     document.getElementById('again-button').addEventListener('click', function () {
         window.location.reload();
     });

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Takes the test in Debian's Chromium, headless, driven through WebDriver,
-on the site served from this machine alone.
+"""Takes the test in a browser engine (browser_pages.py) on the site served
+from this machine alone.
 
-Usage: drive-chromium.py SITE-DIR SHOT-DIR
+Usage: drive-a-browser.py ENGINE SITE-DIR SHOT-DIR
 
-At each device pixel ratio a person's screen may have, the whole test is
-taken by clicks, with the answers and on the controls that
+In Chromium, at each device pixel ratio a person's screen may have, the
+whole test is taken by clicks, with the answers and on the controls that
 scripts/x11-session.sh and scripts/form-layout.sh give the X11 tests. The
 question window is shot at the start and at question 7 as the Linux build's
 test shoots it (SHOT-DIR/browser-question-window-start-RATIO.png and the
@@ -22,19 +22,23 @@ keys too. Then the page is opened in a Chromium without JavaScript, without
 WebGL, and from a file, and must say what stops the test, and without
 JavaScript that alone. Every request of every page must go to the local
 server.
+
+Firefox takes the test by clicks at ratios 1 and 1.5 and by keys, WebKit
+by keys, their shots named by the engine (firefox-result-window-1.png and
+the like). In every engine no promise of the page's may be left rejected
+with no one to handle it.
 """
 
-import json
+import contextlib
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
-from local_chromium import chromium, serve
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
+from browser_pages import open_browser
+from local_chromium import serve
 
 HERE = Path(__file__).resolve().parent
 SCRIPTS = HERE.parent.parent / 'scripts'
@@ -79,34 +83,49 @@ def wait_until(condition, seconds, what):
 
 
 def requests_elsewhere(browser, origin):
-    """The addresses of the page's requests that went anywhere but the site."""
-    addresses = []
-    for entry in browser.get_log('performance'):
-        message = json.loads(entry['message'])['message']
-        if message.get('method') == 'Network.requestWillBeSent':
-            url = message['params']['request']['url']
-            if not url.startswith((origin + '/', 'data:', 'blob:')):
-                addresses.append(url)
-    return addresses
+    """The addresses of the page's requests that went anywhere but the site,
+    where the engine tells them."""
+    return [url for url in browser.addresses_asked() or []
+            if not url.startswith((origin + '/', 'data:', 'blob:'))]
 
 
 def asks_before_leaving(browser):
     """Whether leaving the page or loading it again would ask first: whether
     the page cancels the unload that the browser asks it about."""
-    return browser.execute_script(
-        "const leaving = new Event('beforeunload', {cancelable: true});"
-        " window.dispatchEvent(leaving); return leaving.defaultPrevented;")
+    return browser.evaluate("(() => { const leaving = new Event('beforeunload', {cancelable: true});"
+                            " window.dispatchEvent(leaving); return leaving.defaultPrevented; })()")
 
 
-def screenshot_of(browser, path):
-    browser.save_screenshot(str(path))
+# The site as the test serves it: the site itself, and a script that its
+# page runs first, which keeps the reason of every promise of the page's
+# that is rejected with no one to handle it.
+WATCH_REJECTIONS = """'use strict';
+window.unhandledRejections = [];
+window.addEventListener('unhandledrejection', function (event) {
+    window.unhandledRejections.push(String(event.reason));
+});
+"""
+
+
+def watched_site(site, work):
+    served = Path(work) / 'site'
+    shutil.copytree(site, served)
+    (served / 'watch-rejections.js').write_text(WATCH_REJECTIONS)
+    page = served / 'index.html'
+    page.write_text(page.read_text().replace('<script src="qtloader.js">',
+                                             '<script src="watch-rejections.js"></script>\n<script src="qtloader.js">'))
+    return served
+
+
+def unhandled_rejections(browser):
+    return browser.evaluate('window.unhandledRejections.join("; ")')
 
 
 def settled(browser, path):
     """The page's picture, once two taken a tenth of a second apart agree."""
     before = None
     for _ in range(100):
-        screenshot_of(browser, path)
+        browser.screenshot(path)
         now = path.read_bytes()
         if now == before:
             return
@@ -117,15 +136,17 @@ def settled(browser, path):
 
 def open_the_page(browser, url, what):
     """Opens the page and waits for it to show the program."""
-    browser.get(url)
-    wait_until(lambda: browser.execute_script("return !document.getElementById('screen').hidden"), 30,
+    browser.open(url)
+    wait_until(lambda: browser.evaluate("!document.getElementById('screen').hidden"), 30,
                f'{what} the page never showed the program')
 
 
 def window_shooter(browser, ratio, shots, form):
     """What shoots the page once it has changed from a picture (if given)
     and settled, and the form's window's place in it at the layout's size
-    into SHOT-DIR/browser-NAME-RATIO.png; it returns the page's picture."""
+    into SHOT-DIR/ENGINE-NAME-RATIO.png, where Chromium's engine is named
+    browser; it returns the page's picture."""
+    prefix = 'browser' if browser.engine == 'chromium' else browser.engine
     place = point(from_scripts(f'window_place {form}')[0])
     size = tuple(int(n) for n in from_scripts(f'window_size {form}'))
     scale = float(ratio)
@@ -133,13 +154,13 @@ def window_shooter(browser, ratio, shots, form):
     width, height = [round(size[i] * scale) for i in (0, 1)]
 
     def shoot(name, unlike=None):
-        page = shots / f'browser-page-{name}-{ratio}.png'
+        page = shots / f'{prefix}-page-{name}-{ratio}.png'
         if unlike is not None:
-            wait_until(lambda: screenshot_of(browser, page) or page.read_bytes() != unlike, 10,
-                       f'at ratio {ratio} the page did not change for {name}')
+            wait_until(lambda: browser.screenshot(page) or page.read_bytes() != unlike, 10,
+                       f'in {browser.engine} at ratio {ratio} the page did not change for {name}')
         settled(browser, page)
         subprocess.run(['convert', str(page), '-crop', f'{width}x{height}+{left}+{top}', '+repage',
-                        '-resize', f'{size[0]}x{size[1]}!', str(shots / f'browser-{name}-{ratio}.png')],
+                        '-resize', f'{size[0]}x{size[1]}!', str(shots / f'{prefix}-{name}-{ratio}.png')],
                        check=True)
         return page.read_bytes()
 
@@ -173,20 +194,15 @@ def take_the_test_by_keys(browser, url, shots):
     result window away and Return brings it back."""
     answers = from_scripts('echo "${screenshot_answers[@]}"')
     shoot = window_shooter(browser, '1', shots, 'Unit2')
-    open_the_page(browser, url, 'by keys')
-    start = shots / 'browser-start-keys.png'
+    open_the_page(browser, url, f'in {browser.engine} by keys')
+    start = shots / f'{browser.engine}-start-keys.png'
     settled(browser, start)
     for n, answer in enumerate(answers, start=1):
-        keys = ActionChains(browser)
-        if n == 1:
-            keys.send_keys(Keys.TAB)
-        else:
-            keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
-        keys.send_keys(Keys.SPACE, answer, Keys.RETURN).perform()
+        browser.press('Tab' if n == 1 else 'Shift+Tab', 'Space', answer, 'Return')
     shown = shoot('result-window-keys', unlike=start.read_bytes())
-    ActionChains(browser).send_keys(Keys.ESCAPE).perform()
+    browser.press('Escape')
     closed = shoot('result-window-keys-closed', unlike=shown)
-    ActionChains(browser).send_keys(Keys.RETURN).perform()
+    browser.press('Return')
     shoot('result-window-keys-again', unlike=closed)
 
 
@@ -199,24 +215,20 @@ def take_the_test(browser, url, ratio, shots):
         x, y = from_scripts(f'control_centre {control}')
         centres[control] = int(x), int(y)
 
-    open_the_page(browser, url, f'at ratio {ratio}')
+    open_the_page(browser, url, f'in {browser.engine} at ratio {ratio}')
     shoot_question = window_shooter(browser, ratio, shots, 'UTest')
     shoot_question('question-window-start')
 
     def click(control):
         x, y = centres[control]
-        action = ActionBuilder(browser)
-        action.pointer_action.move_to_location(question_place[0] + FRAME_LEFT + x,
-                                               question_place[1] + FRAME_TOP + y)
-        action.pointer_action.click()
-        action.perform()
+        browser.click(question_place[0] + FRAME_LEFT + x, question_place[1] + FRAME_TOP + y)
 
     # Question 7 is shot in the states that the Linux build's test shoots:
     # its variant chosen, then checked.
     for n, answer in enumerate(answers, start=1):
         click(f'SpeedButton{n}')
         if n == 1 and not asks_before_leaving(browser):
-            fail(f'at ratio {ratio} the page would be left with no question during the test')
+            fail(f'in {browser.engine} at ratio {ratio} the page would be left with no question during the test')
         if n == 7:
             shown = shoot_question('question-7-shown')
         click(f'RB{answer}')
@@ -229,10 +241,7 @@ def take_the_test(browser, url, ratio, shots):
 
     def close(form, place):
         width = int(from_scripts(f'window_size {form}')[0]) + 2 * FRAME_LEFT
-        action = ActionBuilder(browser)
-        action.pointer_action.move_to_location(place[0] + width - CLOSE_FROM_RIGHT, place[1] + CLOSE_FROM_TOP)
-        action.pointer_action.click()
-        action.perform()
+        browser.click(place[0] + width - CLOSE_FROM_RIGHT, place[1] + CLOSE_FROM_TOP)
 
     shown = shoot('result-window')
     # A closed result window only hides, and Ok brings it back as it was.
@@ -245,46 +254,56 @@ def take_the_test(browser, url, ratio, shots):
     # ends the test, and the page says so.
     close('Unit2', result_place)
     close('UTest', question_place)
-    notice = lambda: browser.execute_script(
-        "const n = document.getElementById('notice'); return n.hidden ? '' : n.textContent")
+    notice = lambda: browser.evaluate(
+        "document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
     wait_until(lambda: TEST_ENDED in notice(), 10,
-               f'at ratio {ratio} the page said "{notice().strip()}" once the question window was closed')
+               f'in {browser.engine} at ratio {ratio} the page said "{notice().strip()}" once the question window was closed')
     if asks_before_leaving(browser):
-        fail(f'at ratio {ratio} the page still asks before it is left once the test has ended')
+        fail(f'in {browser.engine} at ratio {ratio} the page still asks before it is left once the test has ended')
 
 
-def main():
-    site, shots = sys.argv[1], Path(sys.argv[2])
-    shots.mkdir(parents=True, exist_ok=True)
-    server = serve(site)
-    origin = f'http://127.0.0.1:{server.server_port}'
-    for ratio in RATIOS:
-        browser = chromium(ratio)
-        try:
-            take_the_test(browser, origin + '/', ratio, shots)
-            elsewhere = requests_elsewhere(browser, origin)
-        finally:
-            browser.quit()
-        if elsewhere:
-            fail(f'at ratio {ratio} the page asked other hosts: {elsewhere}')
-        print(f'ratio {ratio}: took the whole test by clicks, brought the result window back with Ok and closed'
-              ' the test, asking nothing of other hosts')
-    shoot_for_the_docs(shots)
-
-    browser = chromium('1')
+@contextlib.contextmanager
+def checked(browser, origin, what):
+    """Fails where the page asked another host or left a rejection unhandled,
+    once the browser has done what was asked; then closes it."""
     try:
-        take_the_test_by_keys(browser, origin + '/', shots)
+        yield browser
         elsewhere = requests_elsewhere(browser, origin)
+        rejections = unhandled_rejections(browser)
     finally:
         browser.quit()
     if elsewhere:
-        fail(f'by keys the page asked other hosts: {elsewhere}')
-    print('by keys: took the whole test, put the result window away with Escape and brought it back with Return')
+        fail(f'{what} the page asked other hosts: {elsewhere}')
+    if rejections:
+        fail(f'{what} the page left rejections unhandled: {rejections}')
 
-    browser = chromium('1', '--blink-settings=scriptEnabled=false')
+
+def main():
+    engine, site, shots = sys.argv[1], sys.argv[2], Path(sys.argv[3])
+    shots.mkdir(parents=True, exist_ok=True)
+    work = tempfile.TemporaryDirectory()
+    server = serve(str(watched_site(site, work.name)))
+    origin = f'http://127.0.0.1:{server.server_port}'
+    ratios = {'chromium': RATIOS, 'firefox': ['1', '1.5'], 'webkit': []}[engine]
+    for ratio in ratios:
+        with checked(open_browser(engine, ratio), origin, f'in {engine} at ratio {ratio}') as browser:
+            take_the_test(browser, origin + '/', ratio, shots)
+        print(f'{engine} at ratio {ratio}: took the whole test by clicks, brought the result window back with Ok'
+              ' and closed the test, asking nothing of other hosts and leaving no rejection unhandled')
+    if engine == 'chromium':
+        shoot_for_the_docs(shots)
+
+    with checked(open_browser(engine, '1'), origin, f'in {engine} by keys') as browser:
+        take_the_test_by_keys(browser, origin + '/', shots)
+    print(f'{engine} by keys: took the whole test, put the result window away with Escape and brought it back'
+          ' with Return, leaving no rejection unhandled')
+    if engine != 'chromium':
+        return
+
+    browser = open_browser(engine, '1', '--blink-settings=scriptEnabled=false')
     try:
-        browser.get(origin + '/')
-        shown = browser.find_element(By.TAG_NAME, 'body').text
+        browser.open(origin + '/')
+        shown = browser.visible_text()
     finally:
         browser.quit()
     if shown != WITHOUT_JAVASCRIPT:
@@ -294,10 +313,10 @@ def main():
     for what, url, switches, expected in (
             ('without WebGL', origin + '/', ('--disable-webgl', '--disable-3d-apis'), WITHOUT_WEBGL),
             ('from a file', (Path(site).resolve() / 'index.html').as_uri(), (), FROM_A_FILE)):
-        browser = chromium('1', *switches)
+        browser = open_browser(engine, '1', *switches)
         try:
-            browser.get(url)
-            notice = lambda: browser.execute_script("return document.getElementById('notice-text').textContent")
+            browser.open(url)
+            notice = lambda: browser.evaluate("document.getElementById('notice-text').textContent")
             wait_until(lambda: notice().startswith(expected), 10, f'{what} the page says "{notice()}"')
             print(f'{what}: "{notice()}"')
         finally:
