@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A page in one of three browser engines, each driven by a protocol of its
 own, with what the browser test does to it: open an address, evaluate an
-expression, click at a point, type keys and take a picture.
+expression, click or drag the mouse, type keys and take a picture.
 
 - Chromium, headless, through its WebDriver (local_chromium.py);
 - WebKitGTK, the engine of Safari, through its WebDriver, in Debian's
@@ -50,6 +50,17 @@ def click_actions(x, y):
                          {'type': 'pointerDown', 'button': 0}, {'type': 'pointerUp', 'button': 0}]}]
 
 
+def drag_actions(x0, y0, x1, y1):
+    """W3C actions that press the mouse at one point, move it to another in
+    a fifth of a second and let go."""
+    return [{'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+             'actions': [{'type': 'pointerMove', 'x': round(x0), 'y': round(y0), 'duration': 0},
+                         {'type': 'pointerDown', 'button': 0},
+                         {'type': 'pointerMove', 'x': round((x0 + x1) / 2), 'y': round((y0 + y1) / 2), 'duration': 100},
+                         {'type': 'pointerMove', 'x': round(x1), 'y': round(y1), 'duration': 100},
+                         {'type': 'pointerUp', 'button': 0}]}]
+
+
 class WebDriverPage:
     """A page of a browser that a classic WebDriver drives."""
 
@@ -68,6 +79,9 @@ class WebDriverPage:
 
     def click(self, x, y):
         self.perform(click_actions(x, y))
+
+    def drag(self, x0, y0, x1, y1):
+        self.perform(drag_actions(x0, y0, x1, y1))
 
     def press(self, *keys):
         self.perform(key_actions(keys))
@@ -154,6 +168,9 @@ class BiDiPage:
 
     def click(self, x, y):
         self.call('input.performActions', context=self.context, actions=click_actions(x, y))
+
+    def drag(self, x0, y0, x1, y1):
+        self.call('input.performActions', context=self.context, actions=drag_actions(x0, y0, x1, y1))
 
     def press(self, *keys):
         self.call('input.performActions', context=self.context, actions=key_actions(keys))

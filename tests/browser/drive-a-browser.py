@@ -17,7 +17,9 @@ each at its designed place and its size in the layout's pixels, for the
 caller to hold against the Linux build's; then the question window is
 closed, which the page must tell. From the first click until then the page
 asks before it is left, and after it no more. At ratio 1 the page is also
-cropped as the docs show it (SHOT-DIR/docs/browser). The test is taken by
+cropped as the docs show it (SHOT-DIR/docs/browser), and the question
+window is dragged by its title bar to the bottom edge and back
+(browser-question-window-dragged-back-1.png). The test is taken by
 keys too. Then the page is opened in a Chromium without JavaScript, without
 WebGL, and from a file, and must say what stops the test, and without
 JavaScript that alone. Every request of every page must go to the local
@@ -206,6 +208,23 @@ def take_the_test_by_keys(browser, url, shots):
     shoot('result-window-keys-again', unlike=closed)
 
 
+def drag_back_from_the_bottom(browser, url, shots):
+    """Drags the question window by its title bar to the page's bottom edge,
+    and back from the part of the bar that stays on the page, to where it
+    was: shot as browser-question-window-dragged-back-1.png."""
+    place = point(from_scripts('window_place UTest')[0])
+    width = int(from_scripts('window_size UTest')[0]) + 2 * FRAME_LEFT
+    open_the_page(browser, url, 'for the drag')
+    shoot = window_shooter(browser, '1', shots, 'UTest')
+    start = shoot('question-window-before-drag')
+    bottom = browser.evaluate('window.innerHeight') - 1
+    grip = place[0] + width // 2, place[1] + FRAME_TOP // 2
+    browser.drag(*grip, grip[0], bottom)
+    at_the_bottom = shoot('question-window-at-the-bottom', unlike=start)
+    browser.drag(grip[0], bottom + 1 - FRAME_TOP // 2, *grip)
+    shoot('question-window-dragged-back', unlike=at_the_bottom)
+
+
 def take_the_test(browser, url, ratio, shots):
     answers = from_scripts('echo "${screenshot_answers[@]}"')
     question_place = point(from_scripts('window_place UTest')[0])
@@ -292,6 +311,9 @@ def main():
               ' and closed the test, asking nothing of other hosts and leaving no rejection unhandled')
     if engine == 'chromium':
         shoot_for_the_docs(shots)
+        with checked(open_browser(engine, '1'), origin, 'in the drag') as browser:
+            drag_back_from_the_bottom(browser, origin + '/', shots)
+        print('chromium: the question window, dragged to the bottom edge, was dragged back by its title bar')
 
     with checked(open_browser(engine, '1'), origin, f'in {engine} by keys') as browser:
         take_the_test_by_keys(browser, origin + '/', shots)

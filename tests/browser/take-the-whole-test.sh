@@ -56,6 +56,7 @@ for ratio in 1 1.25 1.5 2; do
 done
 like_linux result-window result-window-keys-1
 like_linux result-window result-window-keys-again-1
+like_linux question-window-start question-window-dragged-back-1
 for ratio in 1 1.5; do
     for state in question-window-start question-window-question-7 question-window-after-ok result-window; do
         like_linux "$state" "$state-$ratio" firefox
