@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Loads the test into the page through Qt's loader, shows how much of it has
-// come while it loads (the program is megabytes), and says in plain words
-// what stops it: a page opened from a file, a browser without WebAssembly
-// or WebGL, a failed load, or the end of the test, which closing the
-// question window brings; and asks before the page is left while a test
-// runs.
+// Loads the test into the page through Qt's loader, from the folder that
+// the site's release.json names, shows how much of it has come while it
+// loads (the program is megabytes), and says in plain words what stops it:
+// a page opened from a file, a browser without WebAssembly or WebGL, a
+// failed load, or the end of the test, which closing the question window
+// brings; and asks before the page is left while a test runs.
 'use strict';
 
 (function () {
@@ -128,27 +128,66 @@
         return;
     }
 
-    const loader = QtLoader({
-        canvasElements: [screen],
-        showLoader: function () {
-            say('Тест загружается…', { loading: true });
-        },
-        showCanvas: function () {
-            notice.hidden = true;
-            screen.hidden = false;
-            screen.focus();
-            window.addEventListener('beforeunload', keepTheTest);
-        },
-        showError: function (error) {
-            say('Тест не загрузился: ' + error + '. Обновите страницу, чтобы попробовать ещё раз.',
-                { offerAgain: true });
-        },
-        showExit: function (crashed) {
-            if (crashed)
-                say('Тест прервался из-за ошибки. Обновите страницу, чтобы начать его заново.', { offerAgain: true });
-            else
-                say(testEnded, { offerAgain: true });
-        },
+    // The program lies in a folder named by what it holds, which
+    // release.json names and is asked for past the browser's cache: a new
+    // release put on the server is what the next visit loads, whatever the
+    // server says of how long to keep a file.
+    function programFolder() {
+        return fetchWhole('release.json', { cache: 'no-cache' }).then(function (response) {
+            if (!response.ok)
+                throw new Error(response.status + ' ' + response.statusText + ' ' + response.url);
+            return response.json();
+        }).then(function (release) {
+            return release.program;
+        });
+    }
+
+    function loadScript(source) {
+        return new Promise(function (resolve, reject) {
+            const script = document.createElement('script');
+            script.src = source;
+            script.onload = resolve;
+            script.onerror = function () {
+                reject(new Error(source));
+            };
+            document.body.appendChild(script);
+        });
+    }
+
+    function start(folder) {
+        const loader = QtLoader({
+            path: folder,
+            canvasElements: [screen],
+            showLoader: function () {
+                say('Тест загружается…', { loading: true });
+            },
+            showCanvas: function () {
+                notice.hidden = true;
+                screen.hidden = false;
+                screen.focus();
+                window.addEventListener('beforeunload', keepTheTest);
+            },
+            showError: function (error) {
+                say('Тест не загрузился: ' + error + '. Обновите страницу, чтобы попробовать ещё раз.',
+                    { offerAgain: true });
+            },
+            showExit: function (crashed) {
+                if (crashed)
+                    say('Тест прервался из-за ошибки. Обновите страницу, чтобы начать его заново.', { offerAgain: true });
+                else
+                    say(testEnded, { offerAgain: true });
+            },
+        });
+        loader.loadEmscriptenModule('pascal-quiz');
+    }
+
+    say('Тест загружается…', { loading: true });
+    programFolder().then(function (folder) {
+        return loadScript(folder + 'qtloader.js').then(function () {
+            start(folder);
+        });
+    }).catch(function (error) {
+        say('Тест не загрузился: ' + (error.message || error) + '. Обновите страницу, чтобы попробовать ещё раз.',
+            { offerAgain: true });
     });
-    loader.loadEmscriptenModule('pascal-quiz');
 })();

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Moves a site's program (its WebAssembly, its script and Qt's loader, with
+# their gzip copies) into a folder named by what they hold, and names that
+# folder in the site's release.json, which the page asks for past the
+# browser's cache at every visit: a browser may keep the files of a folder
+# as long as it likes, and a new release is a folder of another name.
+# Usage: name-by-content.sh SITE-DIR
+set -euo pipefail
+
+site=$1
+program=(qtloader.js pascal-quiz.js pascal-quiz.wasm)
+folder=$(cd "$site" && sha256sum "${program[@]}" | sha256sum | cut -c1-16)
+mkdir "$site/$folder"
+for file in "${program[@]}"; do
+    mv "$site/$file" "$site/$folder/"
+    if [ -f "$site/$file.gz" ]; then
+        mv "$site/$file.gz" "$site/$folder/"
+    fi
+done
+printf '{"program": "%s/"}\n' "$folder" >"$site/release.json"
