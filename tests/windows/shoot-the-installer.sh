@@ -56,4 +56,8 @@ xdotool key --window "$window" Return
 installed() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.pascalquiz.pascalquiz' >/dev/null 2>&1; }
 wait_for 60 installed || fail "the installer did not install the program"
 shoot finish
+# The installer stays on its finish page: its prefix's programs are ended,
+# so that the session's folder can go.
+wineserver --kill
+wineserver --wait
 echo "PASS (installer at $dpi DPI): the licence, mode and finish pages shot"
