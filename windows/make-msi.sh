@@ -41,8 +41,12 @@ msibuild "$output" -i "$work/_ForceCodepage.idt" \
     -q "UPDATE LaunchCondition SET Description='$(text NewerInstalled)' WHERE Condition='NOT WIX_DOWNGRADE_DETECTED'"
 # The wait for a running test: the program of the Binary table, run with
 # the installed program's path and the user interface's level, its exit
-# code checked.
-msibuild "$output" -q "INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('WaitForProgramClosed', 2, 'WaitForProgramClosed', '\"[INSTALLDIR]pascal-quiz.exe\" [UILevel]')"
+# code checked, just before InstallValidate looks at the files in use.
+validate=$(msiinfo export "$output" InstallExecuteSequence | sed -n 's/^InstallValidate\t[^\t]*\t\([0-9]*\)\r*$/\1/p')
+[ -n "$validate" ] || { echo "make-msi.sh: wixl scheduled no InstallValidate" >&2; exit 1; }
+msibuild "$output" \
+    -q "INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('WaitForProgramClosed', 2, 'WaitForProgramClosed', '\"[INSTALLDIR]pascal-quiz.exe\" [UILevel]')" \
+    -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('WaitForProgramClosed', $((validate - 1)))"
 # The older version is removed whole, which an empty list of its features to
 # remove means to Windows Installer and which wine's needs said.
 msibuild "$output" -q "UPDATE Upgrade SET Remove='ALL' WHERE ActionProperty='WIX_UPGRADE_DETECTED'"
