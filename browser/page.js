@@ -128,6 +128,10 @@
         return;
     }
 
+    function sayNotLoaded(reason) {
+        say('Тест не загрузился: ' + reason + '. Обновите страницу, чтобы попробовать ещё раз.', { offerAgain: true });
+    }
+
     // The program lies in a folder named by what it holds, which
     // release.json names and is asked for past the browser's cache: a new
     // release put on the server is what the next visit loads, whatever the
@@ -167,10 +171,7 @@
                 screen.focus();
                 window.addEventListener('beforeunload', keepTheTest);
             },
-            showError: function (error) {
-                say('Тест не загрузился: ' + error + '. Обновите страницу, чтобы попробовать ещё раз.',
-                    { offerAgain: true });
-            },
+            showError: sayNotLoaded,
             showExit: function (crashed) {
                 if (crashed)
                     say('Тест прервался из-за ошибки. Обновите страницу, чтобы начать его заново.', { offerAgain: true });
@@ -187,7 +188,6 @@
             start(folder);
         });
     }).catch(function (error) {
-        say('Тест не загрузился: ' + (error.message || error) + '. Обновите страницу, чтобы попробовать ещё раз.',
-            { offerAgain: true });
+        sayNotLoaded(error.message || error);
     });
 })();

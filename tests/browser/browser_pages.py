@@ -61,7 +61,20 @@ def drag_actions(x0, y0, x1, y1):
                          {'type': 'pointerUp', 'button': 0}]}]
 
 
-class WebDriverPage:
+class Page:
+    """What every engine's page does through its own perform(actions)."""
+
+    def click(self, x, y):
+        self.perform(click_actions(x, y))
+
+    def drag(self, x0, y0, x1, y1):
+        self.perform(drag_actions(x0, y0, x1, y1))
+
+    def press(self, *keys):
+        self.perform(key_actions(keys))
+
+
+class WebDriverPage(Page):
     """A page of a browser that a classic WebDriver drives."""
 
     def __init__(self, driver, engine):
@@ -76,15 +89,6 @@ class WebDriverPage:
 
     def perform(self, actions):
         self.driver.execute(Command.W3C_ACTIONS, {'actions': actions})
-
-    def click(self, x, y):
-        self.perform(click_actions(x, y))
-
-    def drag(self, x0, y0, x1, y1):
-        self.perform(drag_actions(x0, y0, x1, y1))
-
-    def press(self, *keys):
-        self.perform(key_actions(keys))
 
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))
@@ -114,7 +118,7 @@ def free_port():
         return probe.getsockname()[1]
 
 
-class BiDiPage:
+class BiDiPage(Page):
     """The page of a Firefox of a fresh profile, driven through WebDriver
     BiDi, which keeps every address the page asks for."""
 
@@ -166,14 +170,8 @@ class BiDiPage:
             raise RuntimeError(result['exceptionDetails']['text'])
         return result['result'].get('value')
 
-    def click(self, x, y):
-        self.call('input.performActions', context=self.context, actions=click_actions(x, y))
-
-    def drag(self, x0, y0, x1, y1):
-        self.call('input.performActions', context=self.context, actions=drag_actions(x0, y0, x1, y1))
-
-    def press(self, *keys):
-        self.call('input.performActions', context=self.context, actions=key_actions(keys))
+    def perform(self, actions):
+        self.call('input.performActions', context=self.context, actions=actions)
 
     def screenshot(self, path):
         picture = self.call('browsingContext.captureScreenshot', context=self.context)
