@@ -103,6 +103,35 @@
     window.addEventListener('keydown', nameTheTabKey, true);
     window.addEventListener('keyup', nameTheTabKey, true);
 
+    // Qt frames, moves and closes its windows by the mouse alone: a finger
+    // or a pen on the program's screen is handed on to it as the mouse, and
+    // the touches themselves are kept from it, so that a tap is one click
+    // (and a tap on a title bar's button works). A second finger is let go,
+    // and a touch that the browser takes back lets the button go.
+    function touchAsMouse(event) {
+        if (event.target !== screen || event.pointerType === 'mouse')
+            return;
+        event.stopImmediatePropagation();
+        event.preventDefault();
+        if (!event.isPrimary)
+            return;
+        const cancelled = event.type === 'pointercancel';
+        event.target.dispatchEvent(new PointerEvent(cancelled ? 'pointerup' : event.type, {
+            pointerId: event.pointerId, pointerType: 'mouse', isPrimary: true, clientX: event.clientX,
+            clientY: event.clientY, screenX: event.screenX, screenY: event.screenY, button: cancelled ? 0 : event.button,
+            buttons: event.buttons, ctrlKey: event.ctrlKey, shiftKey: event.shiftKey, altKey: event.altKey,
+            metaKey: event.metaKey, bubbles: event.bubbles, cancelable: event.cancelable, composed: event.composed,
+        }));
+    }
+    for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'pointerenter', 'pointerleave'])
+        window.addEventListener(type, touchAsMouse, true);
+    function keepTouches(event) {
+        if (event.target === screen)
+            event.stopImmediatePropagation();
+    }
+    for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
+        window.addEventListener(type, keepTouches, true);
+
     document.getElementById('again-button').addEventListener('click', function () {
         window.location.reload();
     });

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A page in one of three browser engines, each driven by a protocol of its
 own, with what the browser test does to it: open an address, evaluate an
-expression, click or drag the mouse, type keys and take a picture.
+expression, click or drag the mouse, tap, type keys and take a picture.
 
 - Chromium, headless, through its WebDriver (local_chromium.py);
 - WebKitGTK, the engine of Safari, through its WebDriver, in Debian's
@@ -44,8 +44,10 @@ def key_actions(keys):
     return [{'type': 'key', 'id': 'keyboard', 'actions': actions}]
 
 
-def click_actions(x, y):
-    return [{'type': 'pointer', 'id': 'mouse', 'parameters': {'pointerType': 'mouse'},
+def click_actions(x, y, pointer='mouse'):
+    """W3C actions that click the mouse at a point, or tap it where the
+    pointer is 'touch'."""
+    return [{'type': 'pointer', 'id': pointer, 'parameters': {'pointerType': pointer},
              'actions': [{'type': 'pointerMove', 'x': round(x), 'y': round(y), 'duration': 0},
                          {'type': 'pointerDown', 'button': 0}, {'type': 'pointerUp', 'button': 0}]}]
 
@@ -66,6 +68,9 @@ class Page:
 
     def click(self, x, y):
         self.perform(click_actions(x, y))
+
+    def tap(self, x, y):
+        self.perform(click_actions(x, y, 'touch'))
 
     def drag(self, x0, y0, x1, y1):
         self.perform(drag_actions(x0, y0, x1, y1))

@@ -25,9 +25,10 @@ WebGL, and from a file, and must say what stops the test, and without
 JavaScript that alone. Every request of every page must go to the local
 server.
 
-Firefox takes the test by clicks at ratios 1 and 1.5 and by keys, WebKit
-by keys, their shots named by the engine (firefox-result-window-1.png and
-the like). In every engine no promise of the page's may be left rejected
+Chromium and Firefox take the test by touch as well, tapping where the
+clicks go, at ratio 1 (shots in SHOT-DIR/touch). Firefox takes the test by
+clicks at ratios 1 and 1.5 and by keys, WebKit by keys, their shots named
+by the engine (firefox-result-window-1.png and the like). In every engine no promise of the page's may be left rejected
 with no one to handle it.
 """
 
@@ -225,7 +226,8 @@ def drag_back_from_the_bottom(browser, url, shots):
     shoot('question-window-dragged-back', unlike=at_the_bottom)
 
 
-def take_the_test(browser, url, ratio, shots):
+def take_the_test(browser, url, ratio, shots, by_touch=False):
+    """The whole test by clicks, or by taps alone where by_touch."""
     answers = from_scripts('echo "${screenshot_answers[@]}"')
     question_place = point(from_scripts('window_place UTest')[0])
     result_place = point(from_scripts('window_place Unit2')[0])
@@ -234,20 +236,22 @@ def take_the_test(browser, url, ratio, shots):
         x, y = from_scripts(f'control_centre {control}')
         centres[control] = int(x), int(y)
 
-    open_the_page(browser, url, f'in {browser.engine} at ratio {ratio}')
+    what = f'in {browser.engine} at ratio {ratio}' + (' by touch' if by_touch else '')
+    press = browser.tap if by_touch else browser.click
+    open_the_page(browser, url, what)
     shoot_question = window_shooter(browser, ratio, shots, 'UTest')
     shoot_question('question-window-start')
 
     def click(control):
         x, y = centres[control]
-        browser.click(question_place[0] + FRAME_LEFT + x, question_place[1] + FRAME_TOP + y)
+        press(question_place[0] + FRAME_LEFT + x, question_place[1] + FRAME_TOP + y)
 
     # Question 7 is shot in the states that the Linux build's test shoots:
     # its variant chosen, then checked.
     for n, answer in enumerate(answers, start=1):
         click(f'SpeedButton{n}')
         if n == 1 and not asks_before_leaving(browser):
-            fail(f'in {browser.engine} at ratio {ratio} the page would be left with no question during the test')
+            fail(f'{what} the page would be left with no question during the test')
         if n == 7:
             shown = shoot_question('question-7-shown')
         click(f'RB{answer}')
@@ -260,7 +264,7 @@ def take_the_test(browser, url, ratio, shots):
 
     def close(form, place):
         width = int(from_scripts(f'window_size {form}')[0]) + 2 * FRAME_LEFT
-        browser.click(place[0] + width - CLOSE_FROM_RIGHT, place[1] + CLOSE_FROM_TOP)
+        press(place[0] + width - CLOSE_FROM_RIGHT, place[1] + CLOSE_FROM_TOP)
 
     shown = shoot('result-window')
     # A closed result window only hides, and Ok brings it back as it was.
@@ -276,9 +280,9 @@ def take_the_test(browser, url, ratio, shots):
     notice = lambda: browser.evaluate(
         "document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
     wait_until(lambda: TEST_ENDED in notice(), 10,
-               f'in {browser.engine} at ratio {ratio} the page said "{notice().strip()}" once the question window was closed')
+               f'{what} the page said "{notice().strip()}" once the question window was closed')
     if asks_before_leaving(browser):
-        fail(f'in {browser.engine} at ratio {ratio} the page still asks before it is left once the test has ended')
+        fail(f'{what} the page still asks before it is left once the test has ended')
 
 
 @contextlib.contextmanager
@@ -309,6 +313,13 @@ def main():
             take_the_test(browser, origin + '/', ratio, shots)
         print(f'{engine} at ratio {ratio}: took the whole test by clicks, brought the result window back with Ok'
               ' and closed the test, asking nothing of other hosts and leaving no rejection unhandled')
+    if engine != 'webkit':
+        touch_shots = shots / 'touch'
+        touch_shots.mkdir(exist_ok=True)
+        with checked(open_browser(engine, '1'), origin, f'in {engine} by touch') as browser:
+            take_the_test(browser, origin + '/', '1', touch_shots, by_touch=True)
+        print(f'{engine} by touch: took the whole test by taps, closed the result window by its title bar\'s'
+              ' button and brought it back with Ok, and closed the test, leaving no rejection unhandled')
     if engine == 'chromium':
         shoot_for_the_docs(shots)
         with checked(open_browser(engine, '1'), origin, 'in the drag') as browser:

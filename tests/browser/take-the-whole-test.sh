@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the whole test on the browser build's site (drive-a-browser.py): in
-# Chromium by clicks at device pixel ratios 1, 1.25, 1.5 and 2, and by keys;
-# in Firefox ESR by clicks at 1 and 1.5 and by keys; in WebKitGTK by keys,
+# Chromium by clicks at device pixel ratios 1, 1.25, 1.5 and 2, by touch
+# and by keys; in Firefox ESR by clicks at 1 and 1.5, by touch and by keys;
+# in WebKitGTK by keys,
 # these two in a private X11 session. Holds the question window at the
 # start and at question 7, and the result window as it opened and as it was
 # brought back, each shot where the form places it (but WebKit's result
@@ -40,7 +41,8 @@ done
 
 # Holds a browser's shot against the Linux build's of the same state.
 # Usage: like_linux STATE SHOT [ENGINE], where Chromium's shots are named
-# browser-SHOT.png and the others' ENGINE-SHOT.png
+# browser-SHOT.png and the others' ENGINE-SHOT.png, those by touch in
+# touch/
 like_linux() {
     local state=$1 shot=$2 differing
     differing=$(pixels_apart "$shots/linux-$state.png" "$shots/${3:-browser}-$shot.png" "$shots/difference.png") ||
@@ -63,9 +65,16 @@ for ratio in 1 1.5; do
     done
     like_linux result-window "result-window-again-$ratio" firefox
 done
+# The test by touch, in Chromium and in Firefox at ratio 1.
+for engine in browser firefox; do
+    for state in question-window-start question-window-question-7 question-window-after-ok result-window; do
+        like_linux "$state" "$state-1" "touch/$engine"
+    done
+    like_linux result-window result-window-again-1 "touch/$engine"
+done
 # WebKit puts the result window 26 pixels higher and 4 further left than
 # its place, where the frame should start: only Firefox's is held here.
 like_linux result-window result-window-keys-1 firefox
 like_linux result-window result-window-keys-again-1 firefox
 compare_with_the_docs "$shots/docs" || fail "the docs' screenshots of the browser are stale"
-echo "PASS: the whole test in Chromium at every pixel ratio, in Firefox and in WebKit went through the Linux build's windows"
+echo "PASS: the whole test in Chromium at every pixel ratio and by touch, in Firefox and in WebKit went through the Linux build's windows"
