@@ -19,8 +19,11 @@ program=$1
 
 start_x11_session || fail "no X11 session"
 
+one_question_window() {
+    [ "$(shown_window_count "Тест")" = 1 ]
+}
 one_test_at_the_front() {
-    [ "$(shown_window_count "Тест")" = 1 ] && [ "$(xdotool getactivewindow)" = "$(window_titled "Тест" 1)" ]
+    one_question_window && [ "$(xdotool getactivewindow)" = "$(window_titled "Тест" 1)" ]
 }
 
 start_program "$program"
@@ -117,7 +120,8 @@ wait_for 30 bash -c "! kill -0 $first 2>/dev/null || ! kill -0 $second 2>/dev/nu
 if kill -0 "$first" 2>/dev/null; then wait "$second"; else wait "$first"; fi
 status=$?
 [ "$status" -eq 0 ] || fail "of two starts at the same moment, the one that ended had exit code $status"
-[ "$(shown_window_count "Тест")" = 1 ] || fail "two starts at the same moment showed $(shown_window_count "Тест") question windows"
+# The start that goes on may still be mapping its window.
+wait_for 10 one_question_window || fail "two starts at the same moment showed $(shown_window_count "Тест") question windows"
 echo "after a killed test, two starts at the same moment made one test"
 
 # The same user on a second display, with the same runtime folder, named in
