@@ -15,6 +15,7 @@
     const progress = document.getElementById('progress');
     const again = document.getElementById('again');
     const screen = document.getElementById('screen');
+    const mirror = document.getElementById('mirror');
     const testEnded = 'Тест окончен. Чтобы пройти его снова, обновите страницу или нажмите кнопку ниже.';
 
     // While a test runs, leaving the page or loading it again would lose its
@@ -31,6 +32,7 @@
         again.hidden = !offerAgain;
         notice.hidden = false;
         screen.hidden = true;
+        mirror.hidden = true;
     }
 
     // What of the two the program needs the browser lacks, if anything.
@@ -102,6 +104,29 @@
     }
     window.addEventListener('keydown', nameTheTabKey, true);
     window.addEventListener('keyup', nameTheTabKey, true);
+
+    // On a phone the page is laid out at least as large as the question
+    // window with its frame and a margin, in the program's pixels, and the
+    // browser shows it scaled down to the screen: the whole window, every
+    // control within reach. The screen is measured at the browser's own
+    // scale, which the layout's width does not change, and again when it
+    // turns. Browsers on a computer keep their page's size and their zoom.
+    const questionWindowWithMargin = { width: 480, height: 366 };
+    const viewport = document.querySelector('meta[name="viewport"]');
+    function fitThePageToTheScreen() {
+        const shown = window.visualViewport;
+        const width = shown.width * shown.scale;
+        const height = shown.height * shown.scale;
+        const needed = Math.ceil(Math.max(questionWindowWithMargin.width,
+                                          questionWindowWithMargin.height * width / height));
+        const content = needed > width ? 'width=' + needed : 'width=device-width, initial-scale=1';
+        if (viewport.content !== content)
+            viewport.content = content;
+    }
+    if (window.visualViewport) {
+        fitThePageToTheScreen();
+        window.visualViewport.addEventListener('resize', fitThePageToTheScreen);
+    }
 
     // Qt frames, moves and closes its windows by the mouse alone: a finger
     // or a pen on the program's screen is handed on to it as the mouse, and
@@ -197,6 +222,7 @@
             showCanvas: function () {
                 notice.hidden = true;
                 screen.hidden = false;
+                mirror.hidden = false;
                 screen.focus();
                 window.addEventListener('beforeunload', keepTheTest);
             },
@@ -207,6 +233,9 @@
                 else
                     say(testEnded, { offerAgain: true });
             },
+        });
+        mirrorTheProgram(screen, mirror, function (id) {
+            loader.module().activateControl(id);
         });
         loader.loadEmscriptenModule('pascal-quiz');
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BringToFront.h"
+#include "KeepClear.h"
 #include "KeyboardReturn.h"
 #include "UTest.h"
 #include "Unit2.h"
@@ -19,6 +20,11 @@ struct ProgramWindows {
     {
         Form2.prepareOnceShown(Form1);
         returnKeyboardOnHide(Form2, Form1);
+#ifdef Q_OS_WASM
+        // A browser's page may have no room for both windows side by side:
+        // the result window opens off Ok, which brings it back.
+        keepClearOf(Form2, Form1.okButton());
+#endif
     }
 
     // Where the user started the program again: the test that runs comes to

@@ -154,6 +154,11 @@ void TForm1::setQuestionButtonEnabled(unsigned number, bool enabled)
     questionButton(number)->setEnabled(enabled);
 }
 
+QWidget &TForm1::okButton() const
+{
+    return *ui->SpeedButton16;
+}
+
 QRadioButton *TForm1::variantButton(unsigned variant) const
 {
     const std::array buttons{ui->RB1, ui->RB2, ui->RB3, ui->RB4};

@@ -34,6 +34,10 @@ public:
     // The state of the test behind the window, for reading.
     const quiz::QuizFlow &quiz() const { return m_quiz; }
 
+    // Ok, which checks the answer and, once the test is over, brings back
+    // the result window.
+    QWidget &okButton() const;
+
 private slots:
     void SpeedButton1Click();
     void SpeedButton2Click();

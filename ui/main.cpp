@@ -5,6 +5,9 @@
 #include "CommandLine.h"
 #include "OnWayland.h"
 #include "OneTestPerSession.h"
+#ifdef Q_OS_WASM
+#include "PageAccessibility.h"
+#endif
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
 #include "StartupToken.h"
@@ -80,6 +83,9 @@ int main(int argc, char *argv[])
     useProgramStyle();
 
     ProgramWindows windows;
+#ifdef Q_OS_WASM
+    tellThePageWhatAScreenReaderReads();
+#endif
     QObject::connect(&session, &OneTestPerSession::anotherStart, &windows.Form1, [&windows](const StartupToken &token) {
         windows.bringToFront(token);
     });

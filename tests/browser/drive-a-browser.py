@@ -40,6 +40,7 @@ import tempfile
 import time
 from pathlib import Path
 
+from accessibility_tree import accessibility_tree, activate
 from browser_pages import open_browser
 from local_chromium import serve
 
@@ -285,6 +286,72 @@ def take_the_test(browser, url, ratio, shots, by_touch=False):
         fail(f'{what} the page still asks before it is left once the test has ended')
 
 
+# What a screen reader reads of the result window once the screenshots'
+# answers are taken: right but for question 11.
+VERDICTS = [f'№{n} - ПРАВИЛЬНО!' for n in range(1, 11)] + [
+    '№11 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 2) 0! ВЕРНЫЙ - 3) 10!', '№12 - ПРАВИЛЬНО!']
+GRADE = 'Оценка: 5'
+FIRST_QUESTION = 'Какой тип не существует в Паскале?'
+
+
+def take_the_test_with_a_screen_reader(browser, url):
+    """The whole test as a screen reader takes it in Chromium: reading the
+    page's accessibility tree at each step, and pressing the question
+    buttons, checking the variants and pressing Ok through the tree alone.
+    Prints the tree at the start and at the end."""
+    answers = from_scripts('echo "${screenshot_answers[@]}"')
+    open_the_page(browser, url, 'with a screen reader')
+
+    def read_until(condition, what):
+        deadline = time.monotonic() + 10
+        while not condition(tree := accessibility_tree(browser.driver)):
+            if time.monotonic() > deadline:
+                fail(f'with a screen reader {what}; the page reads:\n' + '\n'.join(tree.lines()))
+            time.sleep(0.1)
+        return tree
+
+    def one(tree, role, name):
+        nodes = tree.find(role, name)
+        if len(nodes) != 1:
+            fail(f'with a screen reader the page has {len(nodes)} {role} named "{name}", not one')
+        return nodes[0]
+
+    def usable(tree, number):
+        return 'disabled' not in one(tree, 'button', f'Вопрос {number}').marks
+
+    tree = read_until(lambda tree: tree.find('dialog', 'Тест'), 'the question window never came')
+    print('The page read by a screen reader at the start:\n' + '\n'.join(one(tree, 'dialog', 'Тест').lines()))
+    if not usable(tree, 1) or any(usable(tree, n) for n in range(2, 13)):
+        fail('with a screen reader the question buttons 1 to 12 are not usable, 1 alone')
+    if [radio.name for radio in tree.find('radio')] != [f'Вариант {k}' for k in range(1, 5)]:
+        fail('with a screen reader the variants are not named Вариант 1 to 4 at the start')
+    focused = [node.name for node in one(tree, 'dialog', 'Тест').descendants() if 'focused' in node.marks]
+    if focused != ['Текст вопроса']:
+        fail('with a screen reader the question\'s text does not have the keyboard at the start')
+    one(tree, 'button', 'Ok: проверить ответ')
+    for n, answer in enumerate(answers, start=1):
+        activate(browser.driver, one(tree, 'button', f'Вопрос {n}'))
+        tree = read_until(lambda tree: one(tree, 'listbox', 'Текст вопроса').find('option')
+                          and tree.find('radio')[0].name != 'Вариант 1', f'question {n} was not shown')
+        if n == 1 and one(tree, 'listbox', 'Текст вопроса').find('option')[0].name != FIRST_QUESTION:
+            fail(f'with a screen reader question 1 does not read "{FIRST_QUESTION}"')
+        variant = tree.find('radio')[int(answer) - 1].name
+        activate(browser.driver, tree.find('radio')[int(answer) - 1])
+        tree = read_until(lambda tree: 'checked' in one(tree, 'radio', variant).marks,
+                          f'the variant "{variant}" of question {n} was not checked')
+        activate(browser.driver, one(tree, 'button', 'Ok: проверить ответ'))
+        if n < 12:
+            tree = read_until(lambda tree: usable(tree, n + 1) and not usable(tree, n),
+                              f'Ok on question {n} did not open question {n + 1} alone')
+    tree = read_until(lambda tree: tree.find('dialog', 'Результат'), 'the result window never came')
+    result = one(tree, 'dialog', 'Результат')
+    verdicts = [option.name for option in result.find('option')]
+    if verdicts != VERDICTS:
+        fail(f'with a screen reader the result window reads {verdicts}')
+    one(result, 'StaticText', GRADE)
+    print('The page read by a screen reader at the end:\n' + '\n'.join(result.lines()))
+
+
 @contextlib.contextmanager
 def checked(browser, origin, what):
     """Fails where the page asked another host or left a rejection unhandled,
@@ -321,6 +388,11 @@ def main():
         print(f'{engine} by touch: took the whole test by taps, closed the result window by its title bar\'s'
               ' button and brought it back with Ok, and closed the test, leaving no rejection unhandled')
     if engine == 'chromium':
+        with checked(open_browser(engine, '1', '--force-renderer-accessibility'), origin,
+                     'with a screen reader') as browser:
+            take_the_test_with_a_screen_reader(browser, origin + '/')
+        print('chromium with a screen reader: read every control\'s role, name and states, took the whole test'
+              ' through the accessibility tree alone and read the twelve verdicts and the grade')
         shoot_for_the_docs(shots)
         with checked(open_browser(engine, '1'), origin, 'in the drag') as browser:
             drag_back_from_the_bottom(browser, origin + '/', shots)

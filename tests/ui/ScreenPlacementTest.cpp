@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DesignedLayout.h"
+#include "KeepClear.h"
 #include "OnScreenPlacement.h"
 #include "QuizWindows.h"
 
@@ -18,6 +19,8 @@ class ScreenPlacementTest : public QuizWindowsTest
 private slots:
     void aFrameIsMovedAsLittleAsBringsItInside_data();
     void aFrameIsMovedAsLittleAsBringsItInside();
+    void aFrameOverAControlGoesAsLittleAsShowsIt_data();
+    void aFrameOverAControlGoesAsLittleAsShowsIt();
     void bothWindowsOpenWholeOnTheScreen();
     void theResultWindowComesBackWholeWhereTheUserLeftIt();
     void aWindowAskedToFillTheScreenStaysAsItWas_data();
@@ -53,6 +56,41 @@ void ScreenPlacementTest::aFrameIsMovedAsLittleAsBringsItInside()
     QFETCH(QPoint, position);
 
     QCOMPARE(positionInside(frame, area), position);
+}
+
+// The result window's frame (451 by 288) over the question window's Ok
+// (75 by 25), on pages of a browser's sizes.
+void ScreenPlacementTest::aFrameOverAControlGoesAsLittleAsShowsIt_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("control");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<std::optional<QPoint>>("place");
+
+    const QSize result(451, 288);
+    const QRect ok(762, 382, 75, 25);
+    QTest::newRow("clear of it") << QRect(QPoint(447, 60), result) << ok << QRect(0, 0, 1280, 1024)
+                                 << std::optional<QPoint>();
+    QTest::newRow("within the gap") << QRect(QPoint(447, 91), result) << ok << QRect(0, 0, 1280, 1024)
+                                    << std::optional(QPoint(447, 90));
+    QTest::newRow("above it, nearest") << QRect(QPoint(447, 207), result) << ok << QRect(0, 0, 1093, 506)
+                                       << std::optional(QPoint(447, 90));
+    QTest::newRow("left of it, where it cannot go above") << QRect(QPoint(447, 207), result) << QRect(762, 200, 75, 25)
+                                                          << QRect(0, 0, 1093, 506) << std::optional(QPoint(307, 207));
+    QTest::newRow("below it, nearest") << QRect(QPoint(100, 300), result) << QRect(300, 290, 75, 25)
+                                       << QRect(0, 0, 1280, 1024) << std::optional(QPoint(100, 319));
+    QTest::newRow("nowhere on a page too small")
+        << QRect(QPoint(0, 0), result) << QRect(200, 150, 75, 25) << QRect(0, 0, 480, 320) << std::optional<QPoint>();
+}
+
+void ScreenPlacementTest::aFrameOverAControlGoesAsLittleAsShowsIt()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, control);
+    QFETCH(QRect, area);
+    QFETCH(std::optional<QPoint>, place);
+
+    QCOMPARE(placeClearOf(frame, control, area), place);
 }
 
 void ScreenPlacementTest::bothWindowsOpenWholeOnTheScreen()

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// What a screen reader reads of the test in a browser. The program draws
+// its windows on a canvas, which a screen reader cannot read, and tells the
+// page, in its "programtree" events, every window and control with its
+// role, name, states and place. Each becomes an element of the same role
+// (ARIA), name and states, laid over the canvas where the control is drawn,
+// unseen and letting the mouse and fingers through to the canvas. The
+// control that has the keyboard in the program has the page's focus, and
+// the keys typed there go on to the program; a screen reader's activation of
+// an element (a click on it) is the program's activation of the control.
+'use strict';
+
+// Usage: mirrorTheProgram(SCREEN, MIRROR, ACTIVATE), where SCREEN is the
+// program's canvas, MIRROR the element that holds the mirror over it, and
+// ACTIVATE(id) the program's activation of the control of that id.
+function mirrorTheProgram(screen, mirror, activate) {
+    const elements = new Map();
+    // Roles whose name is their element's own text, and not a label.
+    const namedByText = new Set(['', 'option']);
+
+    function show(element, node, parentPlace) {
+        const [x, y, width, height] = node.place;
+        element.style.left = (x - parentPlace[0]) + 'px';
+        element.style.top = (y - parentPlace[1]) + 'px';
+        element.style.width = width + 'px';
+        element.style.height = height + 'px';
+        const attributes = {
+            'role': node.role || null,
+            'aria-label': namedByText.has(node.role) ? null : node.name,
+            'aria-disabled': node.disabled ? 'true' : null,
+            'aria-checked': node.checkable || node.role === 'radio' ? String(Boolean(node.checked)) : null,
+            'aria-selected': node.role === 'option' ? String(Boolean(node.selected)) : null,
+            'tabindex': node.focusable ? '-1' : null,
+        };
+        for (const [name, value] of Object.entries(attributes)) {
+            if (value === null)
+                element.removeAttribute(name);
+            else if (element.getAttribute(name) !== value)
+                element.setAttribute(name, value);
+        }
+        const text = namedByText.has(node.role) && !node.children ? node.name : '';
+        if (!node.children && element.textContent !== text)
+            element.textContent = text;
+    }
+
+    // Lays the nodes into the parent element in their order, each child
+    // placed from its parent's corner; returns the node that has the
+    // keyboard, if one of them has it.
+    function lay(nodes, parent, parentPlace, seen) {
+        let focused = null;
+        let before = parent.firstElementChild;
+        for (const node of nodes) {
+            let element = elements.get(node.id);
+            if (!element) {
+                element = document.createElement('div');
+                element.dataset.control = node.id;
+                elements.set(node.id, element);
+            }
+            seen.add(node.id);
+            if (element !== before)
+                parent.insertBefore(element, before);
+            before = element.nextElementSibling;
+            show(element, node, parentPlace);
+            if (node.focused)
+                focused = element;
+            const inside = lay(node.children || [], element, node.place, seen);
+            focused = inside || focused;
+        }
+        while (before) {
+            const next = before.nextElementSibling;
+            before.remove();
+            before = next;
+        }
+        return focused;
+    }
+
+    window.addEventListener('programtree', function (event) {
+        const seen = new Set();
+        const focused = lay(JSON.parse(event.detail), mirror, [0, 0], seen);
+        for (const id of [...elements.keys()]) {
+            if (!seen.has(id))
+                elements.delete(id);
+        }
+        const pageFocus = document.activeElement;
+        if (focused && pageFocus !== focused && (pageFocus === screen || pageFocus === document.body
+                                                 || mirror.contains(pageFocus)))
+            focused.focus({ preventScroll: true });
+    });
+
+    mirror.addEventListener('click', function (event) {
+        const element = event.target.closest('[data-control]');
+        if (element)
+            activate(Number(element.dataset.control));
+    });
+
+    // Keys typed on an element are the program's, as they are on its canvas.
+    function handOnTheKey(event) {
+        const copy = new KeyboardEvent(event.type, {
+            key: event.key, code: event.code, location: event.location, repeat: event.repeat,
+            shiftKey: event.shiftKey, ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey,
+            bubbles: true, cancelable: true,
+        });
+        event.stopPropagation();
+        if (!screen.dispatchEvent(copy))
+            event.preventDefault();
+    }
+    mirror.addEventListener('keydown', handOnTheKey);
+    mirror.addEventListener('keyup', handOnTheKey);
+
+    // The canvas shows what the mirror tells.
+    screen.setAttribute('aria-hidden', 'true');
+}
