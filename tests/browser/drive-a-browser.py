@@ -25,7 +25,11 @@ WebGL, and from a file, and must say what stops the test, and without
 JavaScript that alone. Every request of every page must go to the local
 server.
 
-Chromium and Firefox take the test by touch as well, tapping where the
+In Chromium the test is taken again on pages of four sizes, from a phone's
+up (SMALL_PAGES), on the controls where the page's mirror of the program
+lays them (shots in SHOT-DIR/pages/WIDTHxHEIGHT), and with a screen reader,
+through the page's accessibility tree alone. Chromium and Firefox take the
+test by touch as well, tapping where the
 clicks go, at ratio 1 (shots in SHOT-DIR/touch). Firefox takes the test by
 clicks at ratios 1 and 1.5 and by keys, WebKit by keys, their shots named
 by the engine (firefox-result-window-1.png and the like). In every engine no promise of the page's may be left rejected
@@ -145,16 +149,86 @@ def open_the_page(browser, url, what):
                f'{what} the page never showed the program')
 
 
-def window_shooter(browser, ratio, shots, form):
+def frame_size(form):
+    width, height = (int(n) for n in from_scripts(f'window_size {form}'))
+    return width + 2 * FRAME_LEFT, height + FRAME_TOP + FRAME_LEFT
+
+
+class DesignedLayout:
+    """The windows and controls where their forms place them, on a page
+    with room for both: the places of the X11 tests' helpers."""
+
+    def __init__(self):
+        self.places = {form: point(from_scripts(f'window_place {form}')[0]) for form in ('UTest', 'Unit2')}
+        self.rects = {}
+        for control in ['RB1', 'RB2', 'RB3', 'RB4', 'SpeedButton16'] + [f'SpeedButton{n}' for n in range(1, 13)]:
+            size = f"//widget[@name='{control}']/property[@name='geometry']/rect"
+            x, y, width, height = from_scripts(f'control_centre {control} && xmllint --xpath '
+                                               f'"concat({size}/width, \' \', {size}/height)" "$question_form"')
+            self.rects[control] = int(x) - int(width) / 2, int(y) - int(height) / 2, int(width), int(height)
+
+    def window(self, form):
+        """The window's frame's top-left corner on the page."""
+        return self.places[form]
+
+    def control(self, control):
+        """The place of a control of the question window on the page: x, y,
+        width, height."""
+        x, y, width, height = self.rects[control]
+        place = self.window('UTest')
+        return place[0] + FRAME_LEFT + x, place[1] + FRAME_TOP + y, width, height
+
+    def centre(self, control):
+        x, y, width, height = self.control(control)
+        return x + width / 2, y + height / 2
+
+
+class MirroredLayout:
+    """The windows and controls where the page's mirror of the program lays
+    them (mirror.js), wherever the page's size has put them."""
+
+    TITLES = {'UTest': 'Тест', 'Unit2': 'Результат'}
+
+    def __init__(self, browser):
+        self.browser = browser
+        self.last_places = {}
+
+    def rect(self, selector):
+        """The place of the element of the selector, if there is one."""
+        return self.browser.evaluate(
+            f"(() => {{ const element = document.querySelector('#mirror {selector}');"
+            " if (!element) return null; const r = element.getBoundingClientRect();"
+            " return [r.x, r.y, r.width, r.height]; })()")
+
+    def window(self, form):
+        """Where the window is, or was last seen while it is hidden."""
+        rect = self.rect(f'[role="dialog"][aria-label="{self.TITLES[form]}"]')
+        if rect:
+            self.last_places[form] = round(rect[0]) - FRAME_LEFT, round(rect[1]) - FRAME_TOP
+        return self.last_places[form]
+
+    def control(self, control):
+        if control.startswith('RB'):
+            selector = f'[role="radio"]:nth-of-type({control[2:]})'
+        elif control == 'SpeedButton16':
+            selector = '[aria-label="Ok: проверить ответ"]'
+        else:
+            selector = f'[aria-label="Вопрос {control[len("SpeedButton"):]}"]'
+        return self.rect(selector)
+
+    def centre(self, control):
+        x, y, width, height = self.control(control)
+        return x + width / 2, y + height / 2
+
+
+def window_shooter(browser, ratio, shots, form, layout):
     """What shoots the page once it has changed from a picture (if given)
-    and settled, and the form's window's place in it at the layout's size
-    into SHOT-DIR/ENGINE-NAME-RATIO.png, where Chromium's engine is named
-    browser; it returns the page's picture."""
+    and settled, and the form's window where the layout has it, at the
+    layout's size, into SHOT-DIR/ENGINE-NAME-RATIO.png, where Chromium's
+    engine is named browser; it returns the page's picture."""
     prefix = 'browser' if browser.engine == 'chromium' else browser.engine
-    place = point(from_scripts(f'window_place {form}')[0])
     size = tuple(int(n) for n in from_scripts(f'window_size {form}'))
     scale = float(ratio)
-    left, top = [round((place[i] + (FRAME_LEFT, FRAME_TOP)[i]) * scale) for i in (0, 1)]
     width, height = [round(size[i] * scale) for i in (0, 1)]
 
     def shoot(name, unlike=None):
@@ -163,6 +237,8 @@ def window_shooter(browser, ratio, shots, form):
             wait_until(lambda: browser.screenshot(page) or page.read_bytes() != unlike, 10,
                        f'in {browser.engine} at ratio {ratio} the page did not change for {name}')
         settled(browser, page)
+        place = layout.window(form)
+        left, top = [round((place[i] + (FRAME_LEFT, FRAME_TOP)[i]) * scale) for i in (0, 1)]
         subprocess.run(['convert', str(page), '-crop', f'{width}x{height}+{left}+{top}', '+repage',
                         '-resize', f'{size[0]}x{size[1]}!', str(shots / f'{prefix}-{name}-{ratio}.png')],
                        check=True)
@@ -197,7 +273,7 @@ def take_the_test_by_keys(browser, url, shots):
     button, Space, the answer's digit and Return; then Escape puts the
     result window away and Return brings it back."""
     answers = from_scripts('echo "${screenshot_answers[@]}"')
-    shoot = window_shooter(browser, '1', shots, 'Unit2')
+    shoot = window_shooter(browser, '1', shots, 'Unit2', DesignedLayout())
     open_the_page(browser, url, f'in {browser.engine} by keys')
     start = shots / f'{browser.engine}-start-keys.png'
     settled(browser, start)
@@ -217,7 +293,7 @@ def drag_back_from_the_bottom(browser, url, shots):
     place = point(from_scripts('window_place UTest')[0])
     width = int(from_scripts('window_size UTest')[0]) + 2 * FRAME_LEFT
     open_the_page(browser, url, 'for the drag')
-    shoot = window_shooter(browser, '1', shots, 'UTest')
+    shoot = window_shooter(browser, '1', shots, 'UTest', DesignedLayout())
     start = shoot('question-window-before-drag')
     bottom = browser.evaluate('window.innerHeight') - 1
     grip = place[0] + width // 2, place[1] + FRAME_TOP // 2
@@ -227,25 +303,30 @@ def drag_back_from_the_bottom(browser, url, shots):
     shoot('question-window-dragged-back', unlike=at_the_bottom)
 
 
-def take_the_test(browser, url, ratio, shots, by_touch=False):
-    """The whole test by clicks, or by taps alone where by_touch."""
-    answers = from_scripts('echo "${screenshot_answers[@]}"')
-    question_place = point(from_scripts('window_place UTest')[0])
-    result_place = point(from_scripts('window_place Unit2')[0])
-    centres = {}
-    for control in ['RB1', 'RB2', 'RB3', 'RB4', 'SpeedButton16'] + [f'SpeedButton{n}' for n in range(1, 13)]:
-        x, y = from_scripts(f'control_centre {control}')
-        centres[control] = int(x), int(y)
+def whole_on_the_page(browser, layout, form):
+    x, y = layout.window(form)
+    width, height = frame_size(form)
+    return (x >= 0 and y >= 0 and x + width <= browser.evaluate('window.innerWidth')
+            and y + height <= browser.evaluate('window.innerHeight'))
 
+
+def take_the_test(browser, url, ratio, shots, by_touch=False, layout=None):
+    """The whole test by clicks, or by taps alone where by_touch, on the
+    controls where the layout has them (where the forms place them if none
+    is given): each window must be whole on the page, and the result window
+    must leave Ok whole."""
+    answers = from_scripts('echo "${screenshot_answers[@]}"')
     what = f'in {browser.engine} at ratio {ratio}' + (' by touch' if by_touch else '')
     press = browser.tap if by_touch else browser.click
     open_the_page(browser, url, what)
-    shoot_question = window_shooter(browser, ratio, shots, 'UTest')
+    layout = layout or DesignedLayout()
+    shoot_question = window_shooter(browser, ratio, shots, 'UTest', layout)
     shoot_question('question-window-start')
+    if not whole_on_the_page(browser, layout, 'UTest'):
+        fail(f'{what} the question window, at {layout.window("UTest")}, is not whole on the page')
 
     def click(control):
-        x, y = centres[control]
-        press(question_place[0] + FRAME_LEFT + x, question_place[1] + FRAME_TOP + y)
+        press(*layout.centre(control))
 
     # Question 7 is shot in the states that the Linux build's test shoots:
     # its variant chosen, then checked.
@@ -261,29 +342,64 @@ def take_the_test(browser, url, ratio, shots, by_touch=False):
         click('SpeedButton16')
         if n == 7:
             shoot_question('question-window-after-ok', unlike=chosen)
-    shoot = window_shooter(browser, ratio, shots, 'Unit2')
+    shoot = window_shooter(browser, ratio, shots, 'Unit2', layout)
 
-    def close(form, place):
-        width = int(from_scripts(f'window_size {form}')[0]) + 2 * FRAME_LEFT
-        press(place[0] + width - CLOSE_FROM_RIGHT, place[1] + CLOSE_FROM_TOP)
+    def close(form):
+        x, y = layout.window(form)
+        press(x + frame_size(form)[0] - CLOSE_FROM_RIGHT, y + CLOSE_FROM_TOP)
 
     shown = shoot('result-window')
+    result = layout.window('Unit2')
+    result_width, result_height = frame_size('Unit2')
+    ok_x, ok_y, ok_width, ok_height = layout.control('SpeedButton16')
+    off_ok = (result[0] + result_width <= ok_x or ok_x + ok_width <= result[0]
+              or result[1] + result_height <= ok_y or ok_y + ok_height <= result[1])
+    if not whole_on_the_page(browser, layout, 'Unit2') or not off_ok:
+        fail(f'{what} the result window, at {result}, is not whole on the page or covers Ok')
     # A closed result window only hides, and Ok brings it back as it was.
-    close('Unit2', result_place)
+    close('Unit2')
     closed = shoot('result-window-closed', unlike=shown)
     click('SpeedButton16')
     shoot('result-window-again', unlike=closed)
 
     # Closing the question window, which the result window covers in part,
     # ends the test, and the page says so.
-    close('Unit2', result_place)
-    close('UTest', question_place)
+    close('Unit2')
+    close('UTest')
     notice = lambda: browser.evaluate(
         "document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent")
     wait_until(lambda: TEST_ENDED in notice(), 10,
                f'{what} the page said "{notice().strip()}" once the question window was closed')
     if asks_before_leaving(browser):
         fail(f'{what} the page still asks before it is left once the test has ended')
+
+
+# Pages smaller than the screen that the windows were laid out on, in
+# Chromium: a phone's, 360 by 640 at a device pixel ratio of 2, which the
+# page has the browser show scaled down by three quarters, taken by touch
+# (the ratio of its shots is 1.5); a small window; a screen of 1366 by 768
+# at 125 % less the browser's bars; and the laid-out screen's own size.
+SMALL_PAGES = [(360, 640, 'phone'), (800, 500, 'window'), (1093, 506, 'window'), (1280, 1024, 'window')]
+
+
+def take_the_test_on_a_page_of(width, height, kind, origin, shots):
+    """The whole test on a page of the size, by taps on a phone and by
+    clicks in a window, on the controls wherever the page's size has put
+    them, shot into SHOT-DIR/pages/WIDTHxHEIGHT."""
+    phone = kind == 'phone'
+    ratio = '1.5' if phone else '1'
+    what = f'on a page of {width}x{height}'
+    with checked(open_browser('chromium', '1'), origin, what) as browser:
+        browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 2 if phone else 1, 'mobile': phone})
+        if phone:
+            browser.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True})
+        page_shots = shots / 'pages' / f'{width}x{height}'
+        page_shots.mkdir(parents=True, exist_ok=True)
+        take_the_test(browser, origin + '/', ratio, page_shots, by_touch=phone, layout=MirroredLayout(browser))
+        shown_at = browser.evaluate('window.devicePixelRatio * window.visualViewport.scale')
+        if abs(shown_at - float(ratio)) > 0.01:
+            fail(f'{what} the page was shown at {shown_at} screen pixels a pixel of its own, not {ratio}')
 
 
 # What a screen reader reads of the result window once the screenshots'
@@ -388,6 +504,10 @@ def main():
         print(f'{engine} by touch: took the whole test by taps, closed the result window by its title bar\'s'
               ' button and brought it back with Ok, and closed the test, leaving no rejection unhandled')
     if engine == 'chromium':
+        for width, height, kind in SMALL_PAGES:
+            take_the_test_on_a_page_of(width, height, kind, origin, shots)
+            print(f'chromium on a page of {width}x{height}: took the whole test by '
+                  f'{"touch" if kind == "phone" else "clicks"}, both windows whole on the page and Ok never covered')
         with checked(open_browser(engine, '1', '--force-renderer-accessibility'), origin,
                      'with a screen reader') as browser:
             take_the_test_with_a_screen_reader(browser, origin + '/')

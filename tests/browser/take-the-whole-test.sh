@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the whole test on the browser build's site (drive-a-browser.py): in
-# Chromium by clicks at device pixel ratios 1, 1.25, 1.5 and 2, by touch
-# and by keys; in Firefox ESR by clicks at 1 and 1.5, by touch and by keys;
+# Chromium by clicks at device pixel ratios 1, 1.25, 1.5 and 2, by touch,
+# by keys, with a screen reader and on pages from a phone's size up; in Firefox ESR by clicks at 1 and 1.5, by touch and by keys;
 # in WebKitGTK by keys,
 # these two in a private X11 session. Holds the question window at the
 # start and at question 7, and the result window as it opened and as it was
@@ -71,6 +71,14 @@ for engine in browser firefox; do
         like_linux "$state" "$state-1" "touch/$engine"
     done
     like_linux result-window result-window-again-1 "touch/$engine"
+done
+# The test on pages from a phone's size up, each window shot where the page
+# had it.
+for page in 360x640:1.5 800x500:1 1093x506:1 1280x1024:1; do
+    for state in question-window-start question-window-question-7 question-window-after-ok result-window; do
+        like_linux "$state" "$state-${page#*:}" "pages/${page%:*}/browser"
+    done
+    like_linux result-window "result-window-again-${page#*:}" "pages/${page%:*}/browser"
 done
 # WebKit puts the result window 26 pixels higher and 4 further left than
 # its place, where the frame should start: only Firefox's is held here.
