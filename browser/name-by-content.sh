@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Moves a site's program (its WebAssembly, its script and Qt's loader, with
 # their gzip copies) into a folder named by what they hold, and names that
-# folder in the site's release.json, which the page asks for past the
+# folder in the site's release.json (with the WebAssembly's size), which the page asks for past the
 # browser's cache at every visit: a browser may keep the files of a folder
 # as long as it likes, and a new release is a folder of another name.
 # Usage: name-by-content.sh SITE-DIR
@@ -19,4 +19,7 @@ for file in "${program[@]}"; do
         mv "$site/$file.gz" "$site/$folder/"
     fi
 done
-printf '{"program": "%s/"}\n' "$folder" >"$site/release.json"
+# With the size of the WebAssembly as it is read, which a server that
+# compresses it on the way does not tell, so that the page can count it.
+printf '{"program": "%s/", "sizes": {"pascal-quiz.wasm": %d}}\n' "$folder" \
+    "$(stat -c %s "$site/$folder/pascal-quiz.wasm")" >"$site/release.json"

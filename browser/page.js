@@ -45,15 +45,19 @@
         return null;
     }
 
-    // The program's WebAssembly, counted as it arrives. A server that
-    // compresses it on the way gives its compressed length, which says
-    // nothing of the bytes read: the bar then only shows that it loads.
+    // The program's WebAssembly, counted as it arrives against its size,
+    // which release.json gives: a server that compresses it on the way
+    // tells only its compressed length. Without the size, a length the
+    // server gives of the bytes as they are read counts; with neither, the
+    // bar only shows that it loads.
     const fetchWhole = window.fetch.bind(window);
+    let programSizes = {};
     window.fetch = function (resource, options) {
         return fetchWhole(resource, options).then(function (response) {
-            const length = Number(response.headers.get('Content-Length'));
-            const counted = String(resource).endsWith('.wasm') && response.body && length > 0
-                && !response.headers.get('Content-Encoding');
+            const name = String(resource).split('/').pop();
+            const length = programSizes[name]
+                || (response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')));
+            const counted = name.endsWith('.wasm') && response.body && length > 0;
             if (!counted)
                 return response;
             let received = 0;
@@ -196,6 +200,7 @@
                 throw new Error(response.status + ' ' + response.statusText + ' ' + response.url);
             return response.json();
         }).then(function (release) {
+            programSizes = release.sizes || {};
             return release.program;
         });
     }

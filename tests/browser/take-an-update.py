@@ -17,34 +17,13 @@ release.json names, not the old one that the browser's cache holds.
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-from browser_pages import free_port, open_browser
-
-NGINX_CONFIG = """daemon off;
-master_process off;
-pid {work}/nginx.pid;
-error_log stderr;
-events {{}}
-http {{
-    include /etc/nginx/mime.types;
-    access_log off;
-    client_body_temp_path {work}/body;
-    proxy_temp_path {work}/proxy;
-    fastcgi_temp_path {work}/fastcgi;
-    uwsgi_temp_path {work}/uwsgi;
-    scgi_temp_path {work}/scgi;
-    server {{
-        listen 127.0.0.1:{port};
-        root {served};
-    }}
-}}
-"""
-
+from browser_pages import open_browser
+from local_nginx import nginx
 
 def fail(message):
     print(f'FAIL: {message}', file=sys.stderr)
@@ -76,22 +55,17 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         served = Path(work) / 'site'
         put_on_the_server(old, served, 30)
-        port = free_port()
-        (Path(work) / 'nginx.conf').write_text(NGINX_CONFIG.format(work=work, port=port, served=served))
-        nginx = subprocess.Popen(['/usr/sbin/nginx', '-c', str(Path(work) / 'nginx.conf'), '-p', work])
-        browser = open_browser('chromium', '1')
-        try:
-            url = f'http://127.0.0.1:{port}/'
-            browser.open(url)
-            before = program_loaded(browser, 'the old release:')
-            put_on_the_server(new, served, 14)
-            expected = json.loads((Path(new) / 'release.json').read_text())['program'] + 'qtloader.js'
-            browser.open(url)
-            after = program_loaded(browser, 'the next visit:')
-        finally:
-            browser.quit()
-            nginx.terminate()
-            nginx.wait()
+        with nginx(served) as url:
+            browser = open_browser('chromium', '1')
+            try:
+                browser.open(url)
+                before = program_loaded(browser, 'the old release:')
+                put_on_the_server(new, served, 14)
+                expected = json.loads((Path(new) / 'release.json').read_text())['program'] + 'qtloader.js'
+                browser.open(url)
+                after = program_loaded(browser, 'the next visit:')
+            finally:
+                browser.quit()
     if after != expected:
         fail(f'the next visit loaded {after}, not the new release\'s {expected} (the old one was {before})')
     print(f'the old release loaded {before}; put over it, the new release loaded {after} at the next visit')
