@@ -5,10 +5,18 @@
 // any Qt 6 Widgets program pays to show a window with one line of text.
 #include <QApplication>
 #include <QLabel>
+#ifdef Q_OS_WASM
+#include <QFontDatabase>
+#endif
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+#ifdef Q_OS_WASM
+    // In a browser Qt has no font but those a program carries: the floor
+    // carries the program's.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+#endif
     QLabel label(QStringLiteral("Тест"));
     label.show();
     return QApplication::exec();

@@ -10,10 +10,17 @@ Chromium (a later load, from its caches), the two sites in turn. It also
 gives the bytes that each page's first load fetched, and as gzip -9 would
 send them.
 
+Then it times the first load of each over a school's network, in a Chromium
+held to 10 and to 2 Mbit/s with 40 ms of latency: from a server that sends
+the files as they are (Python's) and from one that sends their gzip copies
+(nginx's gzip_static), the sites in turn, ROUNDS of them at 10 Mbit/s and
+one at 2.
+
 Usage: browser-startup.py ROUNDS PROGRAM-SITE FLOOR-SITE
 """
 
 import base64
+import contextlib
 import gzip
 import json
 import statistics
@@ -24,6 +31,7 @@ from urllib.parse import urlparse
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'tests' / 'browser'))
 from local_chromium import chromium, serve  # noqa: E402
+from local_nginx import nginx  # noqa: E402
 
 # The page's picture at a quarter of its size: quick enough to take every
 # few milliseconds, and fine enough to tell a window drawn whole.
@@ -80,6 +88,38 @@ def fetched(browser, site, origin):
     return sent, zipped
 
 
+def throttled_first_load(url, settled, megabits):
+    """The first load's time, in a fresh Chromium on a network of the
+    speed and 40 ms of latency."""
+    browser = chromium('1')
+    try:
+        browser.execute_cdp_cmd('Network.enable', {})
+        speed = megabits * 1e6 / 8
+        browser.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': False, 'latency': 40, 'downloadThroughput': speed, 'uploadThroughput': speed})
+        return first_settled_picture(browser, url, settled)[0]
+    finally:
+        browser.quit()
+
+
+def over_a_network(rounds, sites, settled):
+    """The table of the first loads over the slow networks."""
+    print(f'{"first load over a network of 40 ms, s":40}{"10 Mbit/s":>22}{"2 Mbit/s":>10}')
+    for server in ('as they are', 'gzip copies'):
+        for name, site in sites.items():
+            with contextlib.ExitStack() as stack:
+                if server == 'as they are':
+                    python_server = serve(site)
+                    stack.callback(python_server.shutdown)
+                    url = f'http://127.0.0.1:{python_server.server_port}/'
+                else:
+                    url = stack.enter_context(nginx(site, 'gzip_static on;'))
+                fast = [throttled_first_load(url, settled[name], 10) / 1000 for _ in range(rounds)]
+                slow = throttled_first_load(url, settled[name], 2) / 1000
+            fast_text = f'{statistics.median(fast):.1f} ({min(fast):.1f}–{max(fast):.1f})'
+            print(f'{name + ", the files " + server:40}{fast_text:>22}{slow:>10.1f}')
+
+
 def main():
     rounds, sites = int(sys.argv[1]), {'program': sys.argv[2], 'floor': sys.argv[3]}
     urls, settled, times, sizes = {}, {}, {}, {}
@@ -115,6 +155,7 @@ def main():
     gaps = times['program']['gap'] + times['floor']['gap']
     print(f'Median of {rounds} rounds (least–most): the time of the first picture with the window drawn whole;'
           f' the one before it, without, came {statistics.median(gaps):.0f} ms (median) earlier, the page busy between.')
+    over_a_network(rounds, sites, settled)
 
 
 if __name__ == '__main__':
