@@ -13,7 +13,7 @@ send them.
 Then it times the first load of each over a school's network, in a Chromium
 held to 10 and to 2 Mbit/s with 40 ms of latency: from a server that sends
 the files as they are (Python's) and from one that sends their gzip copies
-(nginx's gzip_static), the sites in turn, ROUNDS of them at 10 Mbit/s and
+(nginx's gzip_static), the sites in turn, three rounds at 10 Mbit/s and
 one at 2.
 
 Usage: browser-startup.py ROUNDS PROGRAM-SITE FLOOR-SITE
@@ -102,6 +102,9 @@ def throttled_first_load(url, settled, megabits):
         browser.quit()
 
 
+NETWORK_ROUNDS = 3
+
+
 def over_a_network(rounds, sites, settled):
     """The table of the first loads over the slow networks."""
     print(f'{"first load over a network of 40 ms, s":40}{"10 Mbit/s":>22}{"2 Mbit/s":>10}')
@@ -155,7 +158,7 @@ def main():
     gaps = times['program']['gap'] + times['floor']['gap']
     print(f'Median of {rounds} rounds (least–most): the time of the first picture with the window drawn whole;'
           f' the one before it, without, came {statistics.median(gaps):.0f} ms (median) earlier, the page busy between.')
-    over_a_network(rounds, sites, settled)
+    over_a_network(NETWORK_ROUNDS, sites, settled)
 
 
 if __name__ == '__main__':
