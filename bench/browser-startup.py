@@ -30,7 +30,7 @@ from pathlib import Path
 from urllib.parse import urlparse
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / 'tests' / 'browser'))
-from local_chromium import chromium, serve  # noqa: E402
+from local_chromium import chromium, hold_the_network, serve  # noqa: E402
 from local_nginx import nginx  # noqa: E402
 
 # The page's picture at a quarter of its size: quick enough to take every
@@ -93,10 +93,7 @@ def throttled_first_load(url, settled, megabits):
     speed and 40 ms of latency."""
     browser = chromium('1')
     try:
-        browser.execute_cdp_cmd('Network.enable', {})
-        speed = megabits * 1e6 / 8
-        browser.execute_cdp_cmd('Network.emulateNetworkConditions', {
-            'offline': False, 'latency': 40, 'downloadThroughput': speed, 'uploadThroughput': speed})
+        hold_the_network(browser, megabits)
         return first_settled_picture(browser, url, settled)[0]
     finally:
         browser.quit()

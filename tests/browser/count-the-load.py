@@ -15,6 +15,7 @@ import sys
 import time
 
 from browser_pages import open_browser
+from local_chromium import hold_the_network
 from local_nginx import nginx
 
 
@@ -27,9 +28,7 @@ def main():
     with nginx(sys.argv[1], 'gzip_static on;') as url:
         browser = open_browser('chromium', '1')
         try:
-            browser.driver.execute_cdp_cmd('Network.enable', {})
-            browser.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-                'offline': False, 'latency': 40, 'downloadThroughput': 20e6 / 8, 'uploadThroughput': 20e6 / 8})
+            hold_the_network(browser.driver, 20)
             browser.open(url)
             values = []
             deadline = time.monotonic() + 60

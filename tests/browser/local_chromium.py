@@ -36,3 +36,12 @@ def chromium(ratio, *switches):
         options.add_argument(switch)
     options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+def hold_the_network(driver, megabits, latency=40):
+    """Holds the Chromium's network to the speed, in Mbit/s each way, and
+    the latency in milliseconds, as Chromium's own throttling does."""
+    speed = megabits * 1e6 / 8
+    driver.execute_cdp_cmd('Network.enable', {})
+    driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+        'offline': False, 'latency': latency, 'downloadThroughput': speed, 'uploadThroughput': speed})
