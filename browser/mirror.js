@@ -40,7 +40,7 @@ function mirrorTheProgram(screen, mirror, activate) {
             else if (element.getAttribute(name) !== value)
                 element.setAttribute(name, value);
         }
-        const text = namedByText.has(node.role) && !node.children ? node.name : '';
+        const text = namedByText.has(node.role) ? node.name : '';
         if (!node.children && element.textContent !== text)
             element.textContent = text;
     }
