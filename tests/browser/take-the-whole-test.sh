@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the whole test on the browser build's site (drive-a-browser.py): in
 # Chromium by clicks at device pixel ratios 1, 1.25, 1.5 and 2, by touch,
-# by keys, with a screen reader and on pages from a phone's size up; in Firefox ESR by clicks at 1 and 1.5, by touch and by keys;
-# in WebKitGTK by keys,
-# these two in a private X11 session. Holds the question window at the
+# by keys, with a screen reader and on pages from a phone's size up; in
+# Firefox ESR by clicks at 1 and 1.5, by touch and by keys; in WebKitGTK by
+# keys, these two in a private X11 session. Holds the question window at the
 # start and at question 7, and the result window as it opened and as it was
 # brought back, each shot where the form places it (but WebKit's result
 # window), against the Linux build's taking the same test under Xvfb: the
