@@ -48,8 +48,14 @@ void TForm2::prepareOnceShown(QWidget &window)
 void TForm2::prepare()
 {
     ensurePolished();
+#ifndef Q_OS_WASM
+    // In a browser the native window costs no round trip, and one made
+    // before it is shown is exposed whenever the page changes size: Qt's
+    // widgets then forget that the window's place was given with its frame,
+    // and it opens a frame's width and height up and left of its place.
     create();
     backingStore()->resize(size());
+#endif
 
     QImage image(ui->ListBox1->size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio());

@@ -98,6 +98,10 @@ class WebDriverPage(Page):
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))
 
+    def widen(self, pixels):
+        size = self.driver.get_window_size()
+        self.driver.set_window_size(size['width'] + pixels, size['height'])
+
     def visible_text(self):
         return self.driver.find_element('tag name', 'body').text
 
@@ -150,8 +154,10 @@ class BiDiPage(Page):
         self.call('session.new', capabilities={})
         self.call('session.subscribe', events=['network.beforeRequestSent'])
         self.context = self.call('browsingContext.getTree')['contexts'][0]['context']
-        self.call('browsingContext.setViewport', context=self.context,
-                  viewport={'width': 1280, 'height': 1024}, devicePixelRatio=float(ratio))
+        self.viewport = {'width': 1280, 'height': 1024}
+        self.ratio = float(ratio)
+        self.call('browsingContext.setViewport', context=self.context, viewport=self.viewport,
+                  devicePixelRatio=self.ratio)
 
     def call(self, method, **params):
         number = next(self.ids)
@@ -181,6 +187,11 @@ class BiDiPage(Page):
     def screenshot(self, path):
         picture = self.call('browsingContext.captureScreenshot', context=self.context)
         path.write_bytes(base64.b64decode(picture['data']))
+
+    def widen(self, pixels):
+        self.viewport['width'] += pixels
+        self.call('browsingContext.setViewport', context=self.context, viewport=self.viewport,
+                  devicePixelRatio=self.ratio)
 
     def visible_text(self):
         return self.evaluate('document.body.innerText').strip()

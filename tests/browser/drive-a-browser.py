@@ -267,16 +267,31 @@ def shoot_for_the_docs(shots):
                        check=True)
 
 
+def narrowed_and_widened(browser):
+    """The page made narrower and as wide again, as a student may do to the
+    browser's window in the middle of the test, each time until the
+    program's screen has taken the page's new width."""
+    screen = "document.querySelector('#screen')"
+    for pixels in (-40, 40):
+        width = browser.evaluate(f'{screen}.clientWidth') + pixels
+        browser.widen(pixels)
+        wait_until(lambda: browser.evaluate(
+            f'{screen}.clientWidth == {width} && {screen}.width == Math.round({width} * window.devicePixelRatio)'),
+            10, f'in {browser.engine} the program\'s screen never became {width} pixels wide')
+
+
 def take_the_test_by_keys(browser, url, shots):
     """The whole test with the keyboard alone, as the X11 test by keys takes
     it: Tab, or Shift+Tab back from the variants, to the open question
-    button, Space, the answer's digit and Return; then Escape puts the
-    result window away and Return brings it back."""
+    button, Space, the answer's digit and Return, on a page narrowed and
+    widened again first; then Escape puts the result window away and Return
+    brings it back."""
     answers = from_scripts('echo "${screenshot_answers[@]}"')
     shoot = window_shooter(browser, '1', shots, 'Unit2', DesignedLayout())
     open_the_page(browser, url, f'in {browser.engine} by keys')
     start = shots / f'{browser.engine}-start-keys.png'
     settled(browser, start)
+    narrowed_and_widened(browser)
     for n, answer in enumerate(answers, start=1):
         browser.press('Tab' if n == 1 else 'Shift+Tab', 'Space', answer, 'Return')
     shown = shoot('result-window-keys', unlike=start.read_bytes())

@@ -7,10 +7,10 @@
 # Firefox ESR by clicks at 1 and 1.5, by touch and by keys; in WebKitGTK by
 # keys, these two in a private X11 session. Holds the question window at the
 # start and at question 7, and the result window as it opened and as it was
-# brought back, each shot where the form places it (but WebKit's result
-# window), against the Linux build's taking the same test under Xvfb: the
-# same picture but for how the glyphs' edges are drawn, as the Windows
-# build is held to it, so that a wrong verdict, grade or stale pixel shows;
+# brought back, each shot where the form places it, against the Linux
+# build's taking the same test under Xvfb: the same picture but for how the
+# glyphs' edges are drawn, as the Windows build is held to it, so that a
+# wrong verdict, grade, place or stale pixel shows;
 # and the page as the docs show it against their screenshots of it.
 # The shots are left in SHOT-DIR when it is given.
 # Usage: take-the-whole-test.sh SITE-DIR LINUX-PROGRAM [SHOT-DIR]
@@ -80,9 +80,9 @@ for page in 360x640:1.5 800x500:1 1093x506:1 1280x1024:1; do
     done
     like_linux result-window "result-window-again-${page#*:}" "pages/${page%:*}/browser"
 done
-# WebKit puts the result window 26 pixels higher and 4 further left than
-# its place, where the frame should start: only Firefox's is held here.
-like_linux result-window result-window-keys-1 firefox
-like_linux result-window result-window-keys-again-1 firefox
+for engine in firefox webkit; do
+    like_linux result-window result-window-keys-1 "$engine"
+    like_linux result-window result-window-keys-again-1 "$engine"
+done
 compare_with_the_docs "$shots/docs" || fail "the docs' screenshots of the browser are stale"
 echo "PASS: the whole test in Chromium at every pixel ratio and by touch, in Firefox and in WebKit went through the Linux build's windows"
