@@ -76,18 +76,32 @@ function mirrorTheProgram(screen, mirror, activate) {
         return focused;
     }
 
+    // The element of the control that has the program's keyboard.
+    let focused = null;
+    // The page's focus is there, unless the user has put it elsewhere on the
+    // page: it is on the page itself (which Firefox tells as the page's root
+    // element), the canvas or the mirror.
+    function followTheProgramsFocus() {
+        const pageFocus = document.activeElement;
+        const onNoOtherElement = [null, document.body, document.documentElement, screen].includes(pageFocus)
+            || mirror.contains(pageFocus);
+        if (focused && focused.isConnected && pageFocus !== focused && onNoOtherElement)
+            focused.focus({ preventScroll: true });
+    }
+
     window.addEventListener('programtree', function (event) {
         const seen = new Set();
-        const focused = lay(JSON.parse(event.detail), mirror, [0, 0], seen);
+        focused = lay(JSON.parse(event.detail), mirror, [0, 0], seen);
         for (const id of [...elements.keys()]) {
             if (!seen.has(id))
                 elements.delete(id);
         }
-        const pageFocus = document.activeElement;
-        if (focused && pageFocus !== focused && (pageFocus === screen || pageFocus === document.body
-                                                 || mirror.contains(pageFocus)))
-            focused.focus({ preventScroll: true });
+        followTheProgramsFocus();
     });
+    // A page that gets the keyboard back, from the browser's address bar or
+    // another window, gives it to that control again, and a screen reader
+    // says which control it is.
+    window.addEventListener('focus', followTheProgramsFocus);
 
     mirror.addEventListener('click', function (event) {
         const element = event.target.closest('[data-control]');

@@ -27,16 +27,19 @@ server.
 
 In Chromium the test is taken again on pages of four sizes, from a phone's
 up (SMALL_PAGES), on the controls where the page's mirror of the program
-lays them (shots in SHOT-DIR/pages/WIDTHxHEIGHT), and with a screen reader,
-through the page's accessibility tree alone. Chromium and Firefox take the
-test by touch as well, tapping where the
-clicks go, at ratio 1 (shots in SHOT-DIR/touch). Firefox takes the test by
-clicks at ratios 1 and 1.5 and by keys, WebKit by keys, their shots named
-by the engine (firefox-result-window-1.png and the like). In every engine no promise of the page's may be left rejected
-with no one to handle it.
+lays them (shots in SHOT-DIR/pages/WIDTHxHEIGHT). Chromium and Firefox take
+the test by touch as well, tapping where the clicks go, at ratio 1 (shots
+in SHOT-DIR/touch). Firefox takes the test by clicks at ratios 1 and 1.5
+and by keys, WebKit by keys, their shots named by the engine
+(firefox-result-window-1.png and the like). Every engine takes it with a
+screen reader too, through the page's accessibility tree alone: Chromium's
+read through its DevTools, Firefox's and WebKit's over the accessibility
+bus of the X11 session that they run in. In every engine no promise of the
+page's may be left rejected with no one to handle it.
 """
 
 import contextlib
+import os
 import shutil
 import subprocess
 import sys
@@ -44,7 +47,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from accessibility_tree import accessibility_tree, activate
+from accessibility_tree import AtspiTree, ChromiumTree
 from browser_pages import open_browser
 from local_chromium import serve
 
@@ -422,55 +425,64 @@ def take_the_test_on_a_page_of(width, height, kind, origin, shots):
 VERDICTS = [f'№{n} - ПРАВИЛЬНО!' for n in range(1, 11)] + [
     '№11 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 2) 0! ВЕРНЫЙ - 3) 10!', '№12 - ПРАВИЛЬНО!']
 GRADE = 'Оценка: 5'
+PAGE_TITLE = 'Тест по Паскалю'
+# The name by which each engine's browser is on the accessibility bus.
+APPLICATIONS = {'firefox': 'Firefox', 'webkit': 'MiniBrowser'}
 FIRST_QUESTION = 'Какой тип не существует в Паскале?'
 
 
-def take_the_test_with_a_screen_reader(browser, url):
-    """The whole test as a screen reader takes it in Chromium: reading the
-    page's accessibility tree at each step, and pressing the question
-    buttons, checking the variants and pressing Ok through the tree alone.
-    Prints the tree at the start and at the end."""
+def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: None):
+    """The whole test as a screen reader takes it: reading the page's
+    accessibility tree at each step, and pressing the question buttons,
+    checking the variants and pressing Ok through the tree alone, once
+    ARRIVE has brought the keyboard to the page. Prints the tree at the start
+    and at the end."""
     answers = from_scripts('echo "${screenshot_answers[@]}"')
-    open_the_page(browser, url, 'with a screen reader')
+    where = f'in {browser.engine} with a screen reader'
+    open_the_page(browser, url, where)
+    arrive()
+    activate = page_tree.activate
 
     def read_until(condition, what):
         deadline = time.monotonic() + 10
-        while not condition(tree := accessibility_tree(browser.driver)):
+        while not condition(tree := page_tree.read()):
             if time.monotonic() > deadline:
-                fail(f'with a screen reader {what}; the page reads:\n' + '\n'.join(tree.lines()))
+                fail(f'{where} {what}; the page reads:\n' + '\n'.join(tree.lines()))
             time.sleep(0.1)
         return tree
 
     def one(tree, role, name):
         nodes = tree.find(role, name)
         if len(nodes) != 1:
-            fail(f'with a screen reader the page has {len(nodes)} {role} named "{name}", not one')
+            fail(f'{where} the page has {len(nodes)} {role} named "{name}", not one')
         return nodes[0]
 
     def usable(tree, number):
         return 'disabled' not in one(tree, 'button', f'Вопрос {number}').marks
 
-    tree = read_until(lambda tree: tree.find('dialog', 'Тест'), 'the question window never came')
+    def focused(tree):
+        """The names of the program's controls that have the keyboard."""
+        return [node.name for window in tree.find('dialog') for node in window.descendants() if 'focused' in node.marks]
+
+    tree = read_until(lambda tree: focused(tree) == ['Текст вопроса'],
+                      'the question window never came with the keyboard on the question\'s text')
     print('The page read by a screen reader at the start:\n' + '\n'.join(one(tree, 'dialog', 'Тест').lines()))
     if not usable(tree, 1) or any(usable(tree, n) for n in range(2, 13)):
-        fail('with a screen reader the question buttons 1 to 12 are not usable, 1 alone')
+        fail(f'{where} the question buttons 1 to 12 are not usable, 1 alone')
     if [radio.name for radio in tree.find('radio')] != [f'Вариант {k}' for k in range(1, 5)]:
-        fail('with a screen reader the variants are not named Вариант 1 to 4 at the start')
-    focused = [node.name for node in one(tree, 'dialog', 'Тест').descendants() if 'focused' in node.marks]
-    if focused != ['Текст вопроса']:
-        fail('with a screen reader the question\'s text does not have the keyboard at the start')
+        fail(f'{where} the variants are not named Вариант 1 to 4 at the start')
     one(tree, 'button', 'Ok: проверить ответ')
     for n, answer in enumerate(answers, start=1):
-        activate(browser.driver, one(tree, 'button', f'Вопрос {n}'))
+        activate(one(tree, 'button', f'Вопрос {n}'))
         tree = read_until(lambda tree: one(tree, 'listbox', 'Текст вопроса').find('option')
                           and tree.find('radio')[0].name != 'Вариант 1', f'question {n} was not shown')
         if n == 1 and one(tree, 'listbox', 'Текст вопроса').find('option')[0].name != FIRST_QUESTION:
-            fail(f'with a screen reader question 1 does not read "{FIRST_QUESTION}"')
+            fail(f'{where} question 1 does not read "{FIRST_QUESTION}"')
         variant = tree.find('radio')[int(answer) - 1].name
-        activate(browser.driver, tree.find('radio')[int(answer) - 1])
+        activate(tree.find('radio')[int(answer) - 1])
         tree = read_until(lambda tree: 'checked' in one(tree, 'radio', variant).marks,
                           f'the variant "{variant}" of question {n} was not checked')
-        activate(browser.driver, one(tree, 'button', 'Ok: проверить ответ'))
+        activate(one(tree, 'button', 'Ok: проверить ответ'))
         if n < 12:
             tree = read_until(lambda tree: usable(tree, n + 1) and not usable(tree, n),
                               f'Ok on question {n} did not open question {n + 1} alone')
@@ -478,9 +490,33 @@ def take_the_test_with_a_screen_reader(browser, url):
     result = one(tree, 'dialog', 'Результат')
     verdicts = [option.name for option in result.find('option')]
     if verdicts != VERDICTS:
-        fail(f'with a screen reader the result window reads {verdicts}')
+        fail(f'{where} the result window reads {verdicts}')
     one(result, 'StaticText', GRADE)
     print('The page read by a screen reader at the end:\n' + '\n'.join(result.lines()))
+
+
+def take_the_test_with_a_screen_reader_in(engine, origin):
+    """The whole test through the engine's accessibility tree: Chromium's
+    read through its DevTools, Firefox's and WebKit's over the session's
+    AT-SPI bus, which they speak to once asked to."""
+    if engine == 'chromium':
+        with checked(open_browser(engine, '1', '--force-renderer-accessibility'), origin,
+                     'with a screen reader') as browser:
+            take_the_test_with_a_screen_reader(browser, origin + '/', ChromiumTree(browser.driver))
+    else:
+        # Firefox opens the page with the keyboard left in its address bar,
+        # where a user who typed the address takes it to the page with F6.
+        def arrive():
+            if engine == 'firefox':
+                subprocess.run(['xdotool', 'key', 'F6'], check=True)
+
+        os.environ['GNOME_ACCESSIBILITY'] = '1'
+        with checked(open_browser(engine, '1'), origin, f'in {engine} with a screen reader') as browser:
+            take_the_test_with_a_screen_reader(browser, origin + '/', AtspiTree(APPLICATIONS[engine], PAGE_TITLE),
+                                               arrive)
+        del os.environ['GNOME_ACCESSIBILITY']
+    print(f'{engine} with a screen reader: read every control\'s role, name and states, took the whole test'
+          ' through the accessibility tree alone and read the twelve verdicts and the grade')
 
 
 @contextlib.contextmanager
@@ -523,11 +559,7 @@ def main():
             take_the_test_on_a_page_of(width, height, kind, origin, shots)
             print(f'chromium on a page of {width}x{height}: took the whole test by '
                   f'{"touch" if kind == "phone" else "clicks"}, both windows whole on the page and Ok never covered')
-        with checked(open_browser(engine, '1', '--force-renderer-accessibility'), origin,
-                     'with a screen reader') as browser:
-            take_the_test_with_a_screen_reader(browser, origin + '/')
-        print('chromium with a screen reader: read every control\'s role, name and states, took the whole test'
-              ' through the accessibility tree alone and read the twelve verdicts and the grade')
+        take_the_test_with_a_screen_reader_in(engine, origin)
         shoot_for_the_docs(shots)
         with checked(open_browser(engine, '1'), origin, 'in the drag') as browser:
             drag_back_from_the_bottom(browser, origin + '/', shots)
@@ -538,6 +570,7 @@ def main():
     print(f'{engine} by keys: took the whole test, put the result window away with Escape and brought it back'
           ' with Return, leaving no rejection unhandled')
     if engine != 'chromium':
+        take_the_test_with_a_screen_reader_in(engine, origin)
         return
 
     browser = open_browser(engine, '1', '--blink-settings=scriptEnabled=false')

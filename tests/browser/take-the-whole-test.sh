@@ -4,8 +4,9 @@
 # Takes the whole test on the browser build's site (drive-a-browser.py): in
 # Chromium by clicks at device pixel ratios 1, 1.25, 1.5 and 2, by touch,
 # by keys, with a screen reader and on pages from a phone's size up; in
-# Firefox ESR by clicks at 1 and 1.5, by touch and by keys; in WebKitGTK by
-# keys, these two in a private X11 session. Holds the question window at the
+# Firefox ESR by clicks at 1 and 1.5, by touch, by keys and with a screen
+# reader; in WebKitGTK by keys and with a screen reader, these two in a
+# private X11 session with its accessibility bus. Holds the question window at the
 # start and at question 7, and the result window as it opened and as it was
 # brought back, each shot where the form places it, against the Linux
 # build's taking the same test under Xvfb: the same picture but for how the
@@ -35,6 +36,10 @@ bash "$here/../windows/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
 # comes first.
 /usr/bin/python3 "$here/drive-a-browser.py" chromium "$site" "$shots" || fail "the test in Chromium did not go through"
 X11_SCREEN=1280x1024 start_x11_session || fail "no X11 session"
+# The accessibility bus, on which Firefox and WebKit tell a screen reader
+# their pages.
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+x11_session_pids+=($!)
 for engine in firefox webkit; do
     /usr/bin/python3 "$here/drive-a-browser.py" "$engine" "$site" "$shots" || fail "the test in $engine did not go through"
 done
