@@ -51,7 +51,12 @@ make_debian_root() {
     mkdir -p "$(dirname "$root")"
     debootstrap --variant=minbase "$suite" "$fresh" "$mirror"
     cp /etc/resolv.conf "$fresh/etc/resolv.conf"
-    in_root "$fresh" bash -c "$prepare && apt-get update && apt-get install -y --no-install-recommends $packages && apt-get clean"
+    # dpkg's flush of every file it unpacks waits, on a disk that a build
+    # beside it is writing to, for much of the build's output as well: the
+    # root is flushed once, whole, before it is marked made.
+    in_root "$fresh" bash -c "$prepare && apt-get update && apt-get install -y --no-install-recommends \
+        -o Dpkg::Options::=--force-unsafe-io $packages && apt-get clean"
+    sync --file-system "$fresh"
     echo "$made_of" >"$fresh/.pascal-quiz-root"
     rm -rf "$root"
     mv "$fresh" "$root"
