@@ -4,8 +4,9 @@
 # Moves a site's program (its WebAssembly, its script and Qt's loader, with
 # their gzip copies) into a folder named by what they hold, and names that
 # folder in the site's release.json (with the WebAssembly's size), which
-# the page asks for past the browser's cache at every visit: a browser may keep the files of a folder
-# as long as it likes, and a new release is a folder of another name.
+# the page asks for past the browser's cache at every visit: a browser may
+# keep the files of a folder as long as it likes, and a new release is a
+# folder of another name.
 # Usage: name-by-content.sh SITE-DIR
 set -euo pipefail
 

@@ -6,8 +6,8 @@
 # by keys, with a screen reader and on pages from a phone's size up; in
 # Firefox ESR by clicks at 1 and 1.5, by touch, by keys and with a screen
 # reader; in WebKitGTK by keys and with a screen reader, these two in a
-# private X11 session with its accessibility bus. Holds the question window at the
-# start and at question 7, and the result window as it opened and as it was
+# private X11 session with its accessibility bus. Holds the question
+# window at the start and at question 7, and the result window as it opened and as it was
 # brought back, each shot where the form places it, against the Linux
 # build's taking the same test under Xvfb: the same picture but for how the
 # glyphs' edges are drawn, as the Windows build is held to it, so that a
