@@ -98,6 +98,13 @@ start_x11_session() {
     wait_for 20 wmctrl -m || { cat "$x11_session_dir/window-manager.log" >&2; return 1; }
 }
 
+# Starts the session's accessibility bus, on which a screen reader reads
+# the program, and Firefox and WebKit their pages, over AT-SPI.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    x11_session_pids+=($!)
+}
+
 # Starts a command (the program, or valgrind running it) on the session's
 # display in the background, as program_pid; it is stopped first at the end.
 start_program() {

@@ -36,10 +36,7 @@ bash "$here/../windows/shoot-a-whole-test.sh" "$shots/linux" "$linux_program" ||
 # comes first.
 /usr/bin/python3 "$here/drive-a-browser.py" chromium "$site" "$shots" || fail "the test in Chromium did not go through"
 X11_SCREEN=1280x1024 start_x11_session || fail "no X11 session"
-# The accessibility bus, on which Firefox and WebKit tell a screen reader
-# their pages.
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-x11_session_pids+=($!)
+start_accessibility_bus
 for engine in firefox webkit; do
     /usr/bin/python3 "$here/drive-a-browser.py" "$engine" "$site" "$shots" || fail "the test in $engine did not go through"
 done

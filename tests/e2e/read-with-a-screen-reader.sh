@@ -9,8 +9,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 source "$here/../../scripts/x11-session.sh"
 start_x11_session || { echo "FAIL: no X11 session" >&2; exit 1; }
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-x11_session_pids+=($!)
+start_accessibility_bus
 
 # Qt speaks to the accessibility bus whether or not a screen reader asked.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program"
