@@ -12,6 +12,16 @@
 // an element (a click on it) is the program's activation of the control.
 'use strict';
 
+// A key event of the same type, place, repeat and modifiers as EVENT, by
+// the name KEY (EVENT's own unless given), that bubbles and can be
+// cancelled: a key handed on to the program's canvas.
+function keyEventLike(event, key = event.key) {
+    return new KeyboardEvent(event.type, {
+        key, code: event.code, location: event.location, repeat: event.repeat, shiftKey: event.shiftKey,
+        ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey, bubbles: true, cancelable: true,
+    });
+}
+
 // Usage: mirrorTheProgram(SCREEN, MIRROR, ACTIVATE), where SCREEN is the
 // program's canvas, MIRROR the element that holds the mirror over it, and
 // ACTIVATE(id) the program's activation of the control of that id.
@@ -111,13 +121,8 @@ function mirrorTheProgram(screen, mirror, activate) {
 
     // Keys typed on an element are the program's, as they are on its canvas.
     function handOnTheKey(event) {
-        const copy = new KeyboardEvent(event.type, {
-            key: event.key, code: event.code, location: event.location, repeat: event.repeat,
-            shiftKey: event.shiftKey, ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey,
-            bubbles: true, cancelable: true,
-        });
         event.stopPropagation();
-        if (!screen.dispatchEvent(copy))
+        if (!screen.dispatchEvent(keyEventLike(event)))
             event.preventDefault();
     }
     mirror.addEventListener('keydown', handOnTheKey);

@@ -101,10 +101,7 @@
             return;
         event.stopImmediatePropagation();
         event.preventDefault();
-        event.target.dispatchEvent(new KeyboardEvent(event.type, {
-            key: 'Tab', code: 'Tab', location: event.location, repeat: event.repeat, shiftKey: event.shiftKey,
-            ctrlKey: event.ctrlKey, altKey: event.altKey, metaKey: event.metaKey, bubbles: true, cancelable: true,
-        }));
+        event.target.dispatchEvent(keyEventLike(event, 'Tab'));
     }
     window.addEventListener('keydown', nameTheTabKey, true);
     window.addEventListener('keyup', nameTheTabKey, true);
