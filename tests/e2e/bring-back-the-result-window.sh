@@ -50,6 +50,26 @@ press_return_in() {
     wait_for 10 is_active "$1" || fail "the question window did not take the keyboard"
     xdotool key Return
 }
+# Ok, clicked until the click has reached the program: a window manager
+# settling a window out of sight may take a click for itself, and Qt sets
+# its window's user time (EWMH's, on the window that the window names) at
+# every press it gets.
+user_time() {
+    local window
+    window=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW | sed -n 's/.*window id # //p')
+    property "${window:-$1}" _NET_WM_USER_TIME
+}
+user_time_changed_from() { [ "$(user_time "$1")" != "$2" ]; }
+click_ok_in() {
+    local before attempt
+    before=$(user_time "$1")
+    for attempt in 1 2 3; do
+        click_ok "$1"
+        wait_for 5 user_time_changed_from "$1" "$before" && return 0
+        echo "click $attempt on Ok did not reach the question window"
+    done
+    fail "no click on Ok reached the question window"
+}
 at_its_place() { [ "$(frame_of "$form2")" = "$place" ]; }
 # A rolled-up window may stay mapped, behind its title bar.
 out_of_sight() { ! is_viewable "$form2" || property "$form2" _NET_WM_STATE | grep -q SHADED; }
@@ -62,7 +82,7 @@ describe() {
 for way in 'roll up|wmctrl -i -r $form2 -b add,shaded' 'move to workspace 2|wmctrl -i -r $form2 -t 1' \
            'minimise|xdotool windowminimize $form2' 'close|wmctrl -i -c $form2'; do
     IFS='|' read -r name hide <<<"$way"
-    for bring_back in "click_ok $form1" "press_return_in $form1"; do
+    for bring_back in "click_ok_in $form1" "press_return_in $form1"; do
         form2=$(window_titled "Результат" 10) || fail "$name: no result window to hide"
         eval "$hide"
         wait_for 10 out_of_sight || fail "$name: the result window stayed in view ($(describe))"
