@@ -3,8 +3,9 @@
 # Where the windows and the question window's controls are, read from the
 # forms, so that what clicks the program from outside follows a control
 # moved in Designer.
-# Source it; scripts/x11-session.sh and bench/write-layout.sh do, and the
-# build reads the windows' places with it.
+# Source it; scripts/x11-session.sh and bench/write-layout.sh do. The build
+# reads the windows' places itself (ui/CMakeLists.txt), and the tests that
+# find the windows where these say hold the two readings to each other.
 
 forms="$(dirname "${BASH_SOURCE[0]}")/../ui"
 question_form="$forms/UTest.ui"
