@@ -12,8 +12,11 @@ extern "C" const char *__lsan_default_suppressions()
     // connection that Qt's accessibility bridge opens, until the process ends.
     // Qt's D-Bus module runs that connection on a daemon thread that is never
     // joined, so what the thread holds is lost when the program ends first.
+    // fontconfig loses a block of the configuration it parses when Qt first
+    // asks it for the fonts: seen on a bare Debian 12, run as a user.
     return "leak:libdbus-1.so\n"
-           "leak:libQt6DBus.so\n";
+           "leak:libQt6DBus.so\n"
+           "leak:libfontconfig.so\n";
 }
 
 // A report should say where the bad operation came from.

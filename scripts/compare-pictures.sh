@@ -59,7 +59,10 @@ compare_with_the_docs() {
         stale+=("$name")
     done < <(find "$fresh" -name '*.png' | sort)
     [ ${#stale[@]} -eq 0 ] && return 0
-    echo "The screenshots that the docs keep are stale: ${stale[*]}. The pictures just taken renew them:" >&2
+    echo "The windows no longer look as the docs show them: ${stale[*]}." >&2
+    echo "That may be a fault of the program: look at the maps of the differences in" \
+        "$(realpath --relative-to="$root" "$fresh.differences") first." >&2
+    echo "Only where the new look is meant, renew the docs' pictures with those just taken:" >&2
     for name in "${stale[@]}"; do
         echo "  cp $(realpath --relative-to="$root" "$fresh/$name") docs/screenshots/$name" >&2
     done

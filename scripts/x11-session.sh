@@ -14,6 +14,13 @@ x11_session_dir=$(mktemp -d)
 # say) goes with the session's own files.
 export TMPDIR="$x11_session_dir/tmp"
 mkdir "$TMPDIR"
+# So does what they keep in a home (window managers' settings in dconf or
+# their own files, caches of fonts): the user's own desktop is left as it
+# was, and each session starts from the defaults.
+export HOME="$x11_session_dir/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share" \
+    XDG_STATE_HOME="$HOME/.local/state"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
 x11_session_pids=()
 x11_session_leftovers=()
 x11_session_window_manager=0
@@ -88,7 +95,12 @@ start_x11_session() {
     # Xvfb would only slow.
     local manager=${X11_WINDOW_MANAGER:-openbox} command
     case $manager in
-    openbox) command=(openbox --sm-disable) ;;
+    openbox)
+        # Its title bars in a font named, not whichever "sans" the machine
+        # happens to have: the docs' pictures hold their height.
+        sed 's|<name>sans</name>|<name>DejaVu Sans</name>|' /etc/xdg/openbox/rc.xml >"$x11_session_dir/openbox.xml"
+        command=(openbox --sm-disable --config-file "$x11_session_dir/openbox.xml")
+        ;;
     xfwm4) command=(xfwm4 --compositor=off --sm-client-disable) ;;
     marco | metacity) command=("$manager" --no-composite --sm-disable) ;;
     *) echo "unknown window manager $manager" >&2; return 1 ;;
