@@ -10,6 +10,7 @@
 #endif
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
+#include "StartFailure.h"
 #include "StartupToken.h"
 #include "Terminal.h"
 
@@ -30,12 +31,15 @@ QtMessageHandler toolkitMessageHandler = nullptr;
 // with a core dump: with no display to open, while the application object
 // is created, and with a platform that has no screen, when the first window
 // is shown. Until the question window is on its way to the screen, the
-// program says what Qt said and ends with exit code 1 instead.
+// program says what Qt said, then in a line of its own what it needs, and
+// ends with exit code 1 instead.
 void endOnFatalStartError(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     toolkitMessageHandler(type, context, message);
-    if (type == QtFatalMsg)
+    if (type == QtFatalMsg) {
+        tellUser(startFailureText(), Stream::Error);
         std::_Exit(EXIT_FAILURE);
+    }
 }
 
 // The icon at each of its sizes, read as PNG alone: a reader left to find
