@@ -49,6 +49,7 @@ usr/share/doc/pascal-quiz/changelog.gz
 usr/share/doc/pascal-quiz/copyright
 usr/share/icons/hicolor/scalable/apps/ru.pascalquiz.pascalquiz.svg
 usr/share/man/man1/pascal-quiz.1.gz
+usr/share/man/ru/man1/pascal-quiz.1.gz
 usr/share/metainfo/ru.pascalquiz.pascalquiz.metainfo.xml"
 installed=$(cd "$work/root" && find . -type f -printf '%P\n' | sort)
 [ "$installed" = "$expected" ] || fail "the package installs other files than expected:
