@@ -6,6 +6,7 @@
 # scripts/test-on-arm64 do.
 
 source "$(dirname "${BASH_SOURCE[0]}")/cache-lock.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 
 # Runs a command in the root, in a mount namespace of its own, so that what
 # is mounted for it goes when it ends and is never seen outside.
@@ -46,20 +47,28 @@ make_debian_root() {
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$made_of" ]; then
         return 0
     fi
-    echo "== Making the Debian $suite root in $root"
     rm -rf "$fresh"
     mkdir -p "$(dirname "$root")"
-    debootstrap --variant=minbase "$suite" "$fresh" "$mirror"
-    cp /etc/resolv.conf "$fresh/etc/resolv.conf"
-    # dpkg's flush of every file it unpacks waits, on a disk that a build
-    # beside it is writing to, for much of the build's output as well: the
-    # root is flushed once, whole, before it is marked made.
-    in_root "$fresh" bash -c "$prepare && apt-get update && apt-get install -y --no-install-recommends \
-        -o Dpkg::Options::=--force-unsafe-io $packages && apt-get clean"
-    sync --file-system "$fresh"
+    run_step "$root.log" "Making the Debian $suite root in $root" make_root_in "$fresh" "$suite" "$mirror" \
+        "$prepare" "$packages"
     echo "$made_of" >"$fresh/.pascal-quiz-root"
     rm -rf "$root"
     mv "$fresh" "$root"
+}
+
+# debootstrap's and apt's part of make_debian_root, run as a step, in which
+# errexit does not hold: each command goes on only if the one before it
+# succeeded.
+make_root_in() {
+    local fresh=$1 suite=$2 mirror=$3 prepare=$4 packages=$5
+    debootstrap --variant=minbase "$suite" "$fresh" "$mirror" &&
+        cp /etc/resolv.conf "$fresh/etc/resolv.conf" &&
+        # dpkg's flush of every file it unpacks waits, on a disk that a
+        # build beside it is writing to, for much of the build's output as
+        # well: the root is flushed once, whole, before it is marked made.
+        in_root "$fresh" bash -c "$prepare && apt-get update && apt-get install -y --no-install-recommends \
+            -o Dpkg::Options::=--force-unsafe-io $packages && apt-get clean" &&
+        sync --file-system "$fresh"
 }
 
 # The working tree as it is, with what git tracks, which the licence check
