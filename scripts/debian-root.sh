@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian root of the project's own, made with debootstrap from the Debian
 # archive and kept between runs, in which the suite runs as on a machine of
-# that release. Source it as root; scripts/test-on-debian-13 and
+# that release. Source it as root; scripts/test-on-a-bare-debian and
 # scripts/test-on-arm64 do.
 
 source "$(dirname "${BASH_SOURCE[0]}")/cache-lock.sh"
