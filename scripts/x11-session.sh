@@ -260,9 +260,10 @@ click_ok() {
 }
 
 # The answers that the whole-test runs give, question by question, and the
-# ones that the screenshots show.
-whole_test_answers=(4 2 1 3 1 4 2 1 4 1 3 1)
-screenshot_answers=(4 2 3 3 1 4 1 1 4 1 2 1)
+# ones that the screenshots show, as the tests' exam gives them.
+x11_session_exam="$(dirname "${BASH_SOURCE[0]}")/../tests/exam.txt"
+read -r -a whole_test_answers < <(sed -n 's/^answers whole-test //p' "$x11_session_exam")
+read -r -a screenshot_answers < <(sed -n 's/^answers screenshots //p' "$x11_session_exam")
 
 # Shows question n, chooses variant k and clicks Ok.
 answer_question() {

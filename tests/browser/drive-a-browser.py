@@ -53,6 +53,8 @@ from local_chromium import serve
 
 HERE = Path(__file__).resolve().parent
 SCRIPTS = HERE.parent.parent / 'scripts'
+sys.path.insert(0, str(HERE.parent))
+import exam  # the tests' exam, one folder up
 RATIOS = ['1', '1.25', '1.5', '2']
 # Qt 6.4's WebAssembly platform frames a window itself: a border of 4 and a
 # title bar of 18 of the layout's pixels, whatever the pixel ratio.
@@ -421,10 +423,10 @@ def take_the_test_on_a_page_of(width, height, kind, origin, shots):
 
 
 # What a screen reader reads of the result window once the screenshots'
-# answers are taken: right but for question 11.
-VERDICTS = [f'№{n} - ПРАВИЛЬНО!' for n in range(1, 11)] + [
-    '№11 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 2) 0! ВЕРНЫЙ - 3) 10!', '№12 - ПРАВИЛЬНО!']
-GRADE = 'Оценка: 5'
+# answers are taken, as the tests' exam says.
+VERDICTS = [exam.verdict_line(n, answer) for n, answer in enumerate(exam.answers('screenshots'), start=1)]
+GRADE = exam.grade_caption(sum(answer == question.right_variant
+                               for answer, question in zip(exam.answers('screenshots'), exam.questions())))
 PAGE_TITLE = 'Тест по Паскалю'
 # The name by which each engine's browser is on the accessibility bus.
 APPLICATIONS = {'firefox': 'Firefox', 'webkit': 'MiniBrowser'}

@@ -3,14 +3,20 @@
 """Reads the running program over AT-SPI as a screen reader does: prints the
 question window's accessible tree, checks the names and states of its
 controls, presses question button 1 and a variant through their actions, and
-checks that the question's row can be read and that the check was announced.
+checks that the question's row can be read and that the check was announced;
+then takes the whole test so, reading every question's rows and captions
+and the result window's verdicts and grade as the tests' exam gives them.
 Exits 1 on the first thing that is not as it should be."""
 
 import sys
 import time
+from pathlib import Path
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import exam  # the tests' exam, one folder up
 
 
 def fail(message):
@@ -103,8 +109,9 @@ def main():
         fail("the question list did not get its row")
     row = question_list.getChildAtIndex(0)
     print(f"row 1 of \"{question_list.name}\": \"{row.name}\"")
-    if row.name != "Какой тип не существует в Паскале?":
-        fail(f"the question row reads \"{row.name}\"")
+    first_row = exam.questions()[0].rows[0]
+    if row.name != first_row:
+        fail(f"the question row reads \"{row.name}\", not \"{first_row}\"")
 
     variant = named(window, pyatspi.ROLE_RADIO_BUTTON, "Nat")
     press(variant)
@@ -115,7 +122,42 @@ def main():
     if not any(event.source.name == "Nat" and event.detail1 == 1 for event in announced):
         fail("no event announced that \"Nat\" was checked")
     print("announced: \"Nat\" checked")
-    print("PASS: the question window reads as it should over AT-SPI")
+    take_the_rest_of_the_test(application, window, question_list)
+    print("PASS: the question window reads as it should over AT-SPI, and so does the whole test")
+
+
+def take_the_rest_of_the_test(application, window, question_list):
+    """Ok on question 1, then questions 2 to 12 each shown, read whole and
+    answered right through the tree alone; then the result window's lines."""
+    ok = named(window, pyatspi.ROLE_PUSH_BUTTON, "Ok: проверить ответ")
+    questions = exam.questions()
+    press(ok)
+    for question in questions[1:]:
+        button = named(window, pyatspi.ROLE_PUSH_BUTTON, f"Вопрос {question.number}")
+        if not wait_until(lambda: button.getState().contains(pyatspi.STATE_SENSITIVE)):
+            fail(f"question button {question.number} did not become usable")
+        press(button)
+        if not wait_until(lambda: [question_list.getChildAtIndex(i).name
+                                   for i in range(question_list.childCount)] == question.rows):
+            rows = [question_list.getChildAtIndex(i).name for i in range(question_list.childCount)]
+            fail(f"question {question.number} reads {rows}, not {question.rows}")
+        captions = [node.name for node in descendants(window) if node.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+        if captions != question.variants:
+            fail(f"the variants of question {question.number} read {captions}, not {question.variants}")
+        press(named(window, pyatspi.ROLE_RADIO_BUTTON, question.variants[question.right_variant - 1]))
+        press(ok)
+        print(f"question {question.number} read: {len(question.rows)} rows and {captions}")
+    results = []
+    if not wait_until(lambda: results.extend(child for child in application
+                                             if child is not None and child.name == "Результат") or results):
+        fail("the result window did not come after question 12")
+    verdicts = named(results[0], pyatspi.ROLE_LIST, "Итоги по вопросам")
+    expected = [exam.verdict_line(question.number, question.right_variant) for question in questions]
+    lines = [verdicts.getChildAtIndex(i).name for i in range(verdicts.childCount)]
+    if lines != expected:
+        fail(f"the result window reads {lines}, not {expected}")
+    named(results[0], pyatspi.ROLE_LABEL, exam.grade_caption(len(questions)))
+    print(f"the result window read: {len(lines)} verdicts and \"{exam.grade_caption(len(questions))}\"")
 
 
 main()

@@ -1,35 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Exam.h"
 #include "Grade.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
-TEST(Grade, FollowsTheSchoolScaleAtEveryBoundary)
+TEST(Grade, FollowsTheSchoolScaleForEveryCount)
 {
-    struct Case {
-        std::uint8_t rightCount;
-        unsigned grade;
-    };
-    for (const auto &[rightCount, grade] : {Case{0, 2},
-                                            Case{5, 2},
-                                            Case{6, 3},
-                                            Case{8, 3},
-                                            Case{9, 4},
-                                            Case{10, 4},
-                                            Case{11, 5},
-                                            Case{12, 5},
-                                            Case{255, 5}}) {
+    for (unsigned rightCount = 0; rightCount <= Exam::Size; ++rightCount) {
         SCOPED_TRACE("right answers: " + std::to_string(rightCount));
-        EXPECT_EQ(quiz::Grade(rightCount), grade);
+        EXPECT_EQ(quiz::Grade(std::uint8_t(rightCount)), Exam::grade(rightCount));
+        EXPECT_EQ(quiz::GradeCaption(std::uint8_t(rightCount)), Exam::gradeCaption(Exam::grade(rightCount)));
     }
 }
 
-TEST(Grade, CaptionIsTheWordAndOneDigit)
+// A count past the twelve questions, which the flow never gives, is a 5.
+TEST(Grade, ACountPastTheQuestionsIsTheTopGrade)
 {
-    EXPECT_EQ(quiz::GradeCaption(0), "Оценка: 2");
-    EXPECT_EQ(quiz::GradeCaption(9), "Оценка: 4");
-    EXPECT_EQ(quiz::GradeCaption(12), "Оценка: 5");
+    EXPECT_EQ(quiz::Grade(255), 5u);
 }

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AnswerKey.h"
+#include "Exam.h"
 #include "FakeControls.h"
 #include "QuizFlow.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +44,9 @@ protected:
 
 std::vector<std::optional<unsigned>> allRight()
 {
-    std::vector<std::optional<unsigned>> variants(AnswerKey::entries.size());
-    std::ranges::transform(
-        AnswerKey::entries, variants.begin(), [](const AnswerKey::Entry &entry) { return entry.rightVariant; });
+    std::vector<std::optional<unsigned>> variants;
+    for (unsigned n = 1; n <= Exam::Size; ++n)
+        variants.push_back(Exam::rightVariant(n));
     return variants;
 }
 
@@ -58,7 +57,7 @@ TEST_F(QuizFlowTest, ShowingAQuestionFillsTheQuestionArea)
     skipTo(7);
     flow.ShowQuestion(7);
 
-    EXPECT_EQ(controls.ui.questionRows, quiz::QuestionBank::question(7).PromptLines);
+    EXPECT_EQ(controls.ui.questionRows, Exam::question(7).rows);
     EXPECT_EQ(controls.ui.variantCaptions, (std::array<std::string, 4>{"28", "3", "26", "19"}));
     EXPECT_EQ(controls.ui.selectedQuestionRow, 0u);
     EXPECT_EQ(controls.ui.questionFontSize, 8);
@@ -69,10 +68,10 @@ TEST_F(QuizFlowTest, EachQuestionSetsItsOwnFontSizeButTheFirst)
 {
     std::vector<std::optional<int>> shownSizes;
     std::vector<std::optional<int>> expected;
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         flow.ShowQuestion(n);
         shownSizes.push_back(controls.ui.questionFontSize);
-        expected.push_back(AnswerKey::listFontSize(n));
+        expected.push_back(Exam::listFontSize(n));
         flow.CheckAnswer();
     }
     EXPECT_EQ(shownSizes, expected);
@@ -243,7 +242,7 @@ TEST_F(QuizFlowTest, AWholeRunYieldsTheResultRowsAndTheGrade)
 
 TEST_F(QuizFlowTest, OnlyTheNextQuestionIsEverUnlocked)
 {
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         EXPECT_EQ(controls.enabledQuestionButtons(), std::vector<unsigned>{n});
         answer(n, 1);
     }

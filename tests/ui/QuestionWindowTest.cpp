@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AnswerKey.h"
 #include "DesignedLayout.h"
-#include "QuestionBank.h"
+#include "Exam.h"
 #include "QuizWindows.h"
 
 #include <QFontInfo>
@@ -48,7 +47,7 @@ bool captionFitsBesideIndicator(const QRadioButton *button)
 QStringList promptRows(unsigned number)
 {
     QStringList rows;
-    for (const std::string &row : quiz::QuestionBank::question(number).PromptLines)
+    for (const std::string &row : Exam::question(number).rows)
         rows << QString::fromStdString(row);
     return rows;
 }
@@ -276,10 +275,10 @@ void QuestionWindowTest::aClickBesideTheVariantsChoosesNone()
 
 void QuestionWindowTest::eachQuestionShowsInItsFontSize()
 {
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         windows->clickQuestionButton(n);
         const QFont font = questionList()->font();
-        QCOMPARE(font.pointSize(), AnswerKey::listFontSize(n).value_or(designedListFontSize));
+        QCOMPARE(font.pointSize(), Exam::listFontSize(n).value_or(designedListFontSize));
         QVERIFY(font.bold());
         QCOMPARE(QFontInfo(font).family(), QString::fromLatin1(windowFontFamily));
         windows->clickOk();
@@ -290,7 +289,7 @@ void QuestionWindowTest::eachQuestionShowsInItsFontSize()
 // what that font needs.
 void QuestionWindowTest::rowsAreAsHighAsTheLayoutGives()
 {
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         windows->clickQuestionButton(n);
         questionList()->doItemsLayout();
         const int expected = questionList()->font().pointSize() == 12 ? 20 : 13;
@@ -319,14 +318,14 @@ void QuestionWindowTest::everyCaptionFitsItsControl()
         const auto *box = control<QGroupBox>(QString::fromLatin1(name));
         QVERIFY2(box->minimumSizeHint().width() <= box->width(), name);
     }
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
+    for (unsigned n = 1; n <= Exam::Size; ++n)
         QVERIFY2(captionFitsInsideFrame(questionButton(n)), qPrintable(QuizWindows::questionButtonName(n)));
     QVERIFY(captionFitsInsideFrame(okButton()));
 
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         for (unsigned k = 1; k <= 4; ++k) {
             QRadioButton *button = variant(k);
-            button->setText(QString::fromStdString(quiz::QuestionBank::question(n).variant(k)));
+            button->setText(QString::fromStdString(Exam::question(n).variants.at(k - 1)));
             const QString where
                 = QStringLiteral("question %1, %2 \"%3\"").arg(n).arg(QuizWindows::variantName(k), button->text());
             QVERIFY2(captionFitsBesideIndicator(button), qPrintable(where));
@@ -337,7 +336,7 @@ void QuestionWindowTest::everyCaptionFitsItsControl()
 // A row that does not fit would give the list a scroll bar.
 void QuestionWindowTest::everyPromptRowFitsTheList()
 {
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         windows->clickQuestionButton(n);
         questionList()->doItemsLayout();
         const QString where = QStringLiteral("question %1").arg(n);

@@ -3,9 +3,8 @@
 
 #include "QuizWindows.h"
 
-#include "AnswerKey.h"
+#include "Exam.h"
 #include "ProgramStyle.h"
-#include "QuestionBank.h"
 
 #include <QImage>
 #include <QLabel>
@@ -82,7 +81,7 @@ QStringList QuizWindows::resultRows() const
 QList<unsigned> QuizWindows::enabledQuestionButtons() const
 {
     QList<unsigned> enabled;
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         if (questionButton(n)->isEnabled())
             enabled << n;
     }
@@ -115,8 +114,8 @@ void QuizWindows::answer(unsigned number, unsigned k) const
 
 void QuizWindows::answerAllRight() const
 {
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        answer(n, AnswerKey::rightVariant(n));
+    for (unsigned n = 1; n <= Exam::Size; ++n)
+        answer(n, Exam::rightVariant(n));
 }
 
 int QuizWindows::runTheProgram(const std::function<void()> &action)

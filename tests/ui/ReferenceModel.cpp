@@ -3,35 +3,9 @@
 
 #include "ReferenceModel.h"
 
-#include "AnswerKey.h"
-#include "QuestionBank.h"
+#include "Exam.h"
 
 #include <optional>
-
-namespace {
-
-const quiz::Question &question(unsigned number)
-{
-    return quiz::QuestionBank::question(number);
-}
-
-QString variantCited(unsigned number, unsigned k)
-{
-    return QStringLiteral("%1) %2").arg(k).arg(QString::fromStdString(question(number).variant(k)));
-}
-
-} // namespace
-
-unsigned gradeFor(unsigned rightAnswers)
-{
-    if (rightAnswers <= 5)
-        return 2;
-    if (rightAnswers <= 8)
-        return 3;
-    if (rightAnswers <= 10)
-        return 4;
-    return 5;
-}
 
 ReferenceModel::ReferenceModel()
 {
@@ -111,14 +85,14 @@ void ReferenceModel::pressKey(const Click &key)
 
 void ReferenceModel::showQuestion(unsigned number)
 {
-    const quiz::Question &q = question(number);
+    const Exam::Question &q = Exam::question(number);
     m_shown.questionRows.clear();
-    for (const std::string &row : q.PromptLines)
+    for (const std::string &row : q.rows)
         m_shown.questionRows << QString::fromStdString(row);
     m_shown.currentQuestionRow = 0;
     for (unsigned k = 1; k <= 4; ++k)
-        m_shown.variantCaptions[k - 1] = QString::fromStdString(q.variant(k));
-    if (const std::optional<int> size = AnswerKey::listFontSize(number))
+        m_shown.variantCaptions[k - 1] = QString::fromStdString(q.variants.at(k - 1));
+    if (const std::optional<int> size = Exam::listFontSize(number))
         m_shown.questionFontSize = *size;
     // Question 1 keeps a variant checked before it; every later one starts with none.
     if (number != 1) {
@@ -139,7 +113,7 @@ void ReferenceModel::checkAnswer()
         return;
     m_awaitingCheck = false;
 
-    if (m_shown.checkedVariant == AnswerKey::rightVariant(m_question))
+    if (m_shown.checkedVariant == Exam::rightVariant(m_question))
         ++m_rightAnswers;
     m_verdicts[m_question - 1] = verdict(m_question);
     ++m_questionsChecked;
@@ -152,16 +126,8 @@ void ReferenceModel::checkAnswer()
 
 QString ReferenceModel::verdict(unsigned number) const
 {
-    const QString head = QStringLiteral("№%1 - ").arg(number);
     const unsigned chosen = m_shown.checkedVariant;
-    const unsigned right = AnswerKey::rightVariant(number);
-    if (chosen == 0)
-        return head + QStringLiteral("ОТВЕТ НЕ ДАН!");
-    if (chosen == right)
-        return head + QStringLiteral("ПРАВИЛЬНО!");
-    return head
-        + QStringLiteral("НЕПРАВИЛЬНО! ДАН ОТВЕТ - %1! ВЕРНЫЙ - %2!")
-              .arg(variantCited(number, chosen), variantCited(number, right));
+    return QString::fromStdString(Exam::verdictLine(number, chosen ? std::optional<unsigned>(chosen) : std::nullopt));
 }
 
 void ReferenceModel::clearQuestionArea()
@@ -177,5 +143,5 @@ void ReferenceModel::finish()
 {
     m_shown.resultWindowShown = true;
     m_shown.resultRows = QStringList(m_verdicts.begin(), m_verdicts.end());
-    m_shown.gradeCaption = QStringLiteral("Оценка: %1").arg(gradeFor(m_rightAnswers));
+    m_shown.gradeCaption = QString::fromStdString(Exam::gradeCaption(Exam::grade(m_rightAnswers)));
 }

@@ -42,6 +42,3 @@ private:
     std::array<QString, 12> m_verdicts;
     bool m_programEnded = false;
 };
-
-// The grade of the school scale for a number of right answers out of twelve.
-unsigned gradeFor(unsigned rightAnswers);

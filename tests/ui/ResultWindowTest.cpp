@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AnswerKey.h"
 #include "DesignedLayout.h"
+#include "Exam.h"
 #include "MixedRun.h"
-#include "QuestionBank.h"
 #include "QuizWindows.h"
 
 #include <QFontInfo>
@@ -25,7 +24,7 @@ using Choices = std::array<std::optional<unsigned>, 12>;
 
 unsigned aWrongVariant(unsigned number)
 {
-    return (AnswerKey::rightVariant(number) % 4) + 1;
+    return (Exam::rightVariant(number) % 4) + 1;
 }
 
 } // namespace
@@ -56,7 +55,7 @@ private:
 
 void ResultWindowTest::takeTheTest(const Choices &choices) const
 {
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         windows->clickQuestionButton(n);
         if (const std::optional<unsigned> k = choices.at(n - 1))
             windows->clickVariant(*k);
@@ -110,13 +109,11 @@ void ResultWindowTest::theGradeFollowsTheRightAnswers_data()
     QTest::addColumn<unsigned>("rightAnswers");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("5 right") << 5U << QStringLiteral("Оценка: 2");
-    QTest::newRow("6 right") << 6U << QStringLiteral("Оценка: 3");
-    QTest::newRow("8 right") << 8U << QStringLiteral("Оценка: 3");
-    QTest::newRow("9 right") << 9U << QStringLiteral("Оценка: 4");
-    QTest::newRow("10 right") << 10U << QStringLiteral("Оценка: 4");
-    QTest::newRow("11 right") << 11U << QStringLiteral("Оценка: 5");
-    QTest::newRow("12 right") << 12U << QStringLiteral("Оценка: 5");
+    // Each bound of the scale, and either side of it.
+    for (unsigned rightAnswers : {5U, 6U, 8U, 9U, 10U, 11U, 12U}) {
+        QTest::addRow("%u right", rightAnswers)
+            << rightAnswers << QString::fromStdString(Exam::gradeCaption(Exam::grade(rightAnswers)));
+    }
 }
 
 // The right answers are spread from the end, so the last question decides
@@ -127,12 +124,15 @@ void ResultWindowTest::theGradeFollowsTheRightAnswers()
     QFETCH(QString, caption);
 
     Choices choices;
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n)
-        choices.at(n - 1) = n > quiz::QuestionBank::Size - rightAnswers ? AnswerKey::rightVariant(n) : aWrongVariant(n);
+    for (unsigned n = 1; n <= Exam::Size; ++n)
+        choices.at(n - 1) = n > Exam::Size - rightAnswers ? Exam::rightVariant(n) : aWrongVariant(n);
     takeTheTest(choices);
 
     COMPARE_TEXT(windows->gradeLabel()->text(), caption);
-    QCOMPARE(windows->resultRows().filter(QStringLiteral(" - ПРАВИЛЬНО!")).size(), qsizetype(rightAnswers));
+    const QStringList rows = windows->resultRows();
+    QCOMPARE(rows.size(), qsizetype(Exam::Size));
+    for (unsigned n = 1; n <= Exam::Size; ++n)
+        COMPARE_TEXT(rows.at(n - 1), QString::fromStdString(Exam::verdictLine(n, choices.at(n - 1))));
 }
 
 void ResultWindowTest::closingOnlyHidesItAndTheQuestionWindowGoesOn()
@@ -202,7 +202,7 @@ void ResultWindowTest::closingTheQuestionWindowEndsTheProgram()
 // A line that does not fit would give the list a scroll bar.
 void ResultWindowTest::everyPossibleVerdictFitsTheList()
 {
-    for (unsigned n = 1; n <= quiz::QuestionBank::Size; ++n) {
+    for (unsigned n = 1; n <= Exam::Size; ++n) {
         for (unsigned k = 0; k <= 4; ++k) {
             windows = std::make_unique<QuizWindows>();
             Choices choices;
