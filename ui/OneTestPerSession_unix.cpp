@@ -3,46 +3,18 @@
 
 #include "OneTestPerSession.h"
 
+#include "DisplayKey.h"
+
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMetaClassInfo>
 
 #include <utility>
 
 namespace {
-
-// An X11 display in one spelling, whichever reached the program: ":1",
-// ":1.0", "unix:1" and "unix/:1" are the same display of this computer, the
-// screen apart. A host's display keeps the host's name: "localhost:10" is a
-// display over TCP, as ssh forwards one, not the local ":10".
-QString x11Display(const QString &name)
-{
-    const qsizetype colon = name.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return name;
-    const QString number = name.mid(colon + 1).section(QLatin1Char('.'), 0, 0);
-    const QString before = name.left(colon);
-    const qsizetype slash = before.indexOf(QLatin1Char('/'));
-    const QString protocol = slash < 0 ? QString() : before.left(slash);
-    const QString host = before.mid(slash + 1);
-    const bool local = (protocol.isEmpty() || protocol == QLatin1String("unix"))
-        && (host.isEmpty() || host == QLatin1String("unix"));
-    return (local ? QString() : before) + QLatin1Char(':') + number;
-}
-
-// A Wayland display by its socket, as the client library finds it: a name
-// in the runtime folder, or a path.
-QString waylandSocket()
-{
-    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    if (QDir::isAbsolutePath(name))
-        return QDir::cleanPath(name);
-    return QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name);
-}
 
 // The desktop session within the user's, whose session bus one user's logins
 // may share: the display that the windows open on, which Qt's X11 platform
@@ -51,10 +23,12 @@ QString displaySession(const QString &displayName)
 {
     QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
-        return QStringLiteral("wayland ") + waylandSocket();
+        return QStringLiteral("wayland ")
+            + DisplayKey::wayland(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")),
+                                  qEnvironmentVariable("XDG_RUNTIME_DIR"));
     if (platform == QLatin1String("xcb"))
         return QStringLiteral("xcb ")
-            + x11Display(displayName.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayName);
+            + DisplayKey::x11(displayName.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayName);
     return platform;
 }
 
