@@ -6,7 +6,6 @@
 #include "OnWayland.h"
 
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,17 +23,6 @@
 #endif
 
 namespace {
-
-// The time of the user's click that a launcher's start-up identifier
-// carries at its end, as "_TIME" and the X server's time.
-std::optional<std::uint32_t> timeOfStartup(const StartupToken &startup)
-{
-    static const QRegularExpression time(QStringLiteral("_TIME([0-9]+)$"));
-    const QRegularExpressionMatch match = time.match(startup.desktopStartupId);
-    bool valid = false;
-    const std::uint32_t value = match.hasMatch() ? match.captured(1).toUInt(&valid) : 0;
-    return valid ? std::optional(value) : std::nullopt;
-}
 
 #if QT_CONFIG(xcb)
 
@@ -235,17 +223,6 @@ std::optional<WindowManagerState> windowManagerState(QWidget &window)
     return WindowManagerState(connection, xcb_window_t(window.winId()));
 }
 
-// A value of the start-up notification protocol's messages, quoted where it
-// holds what would end it.
-QByteArray quotedValue(const QString &value)
-{
-    QByteArray text = value.toUtf8();
-    if (!text.contains(' ') && !text.contains('"') && !text.contains('\\'))
-        return text;
-    text.replace('\\', "\\\\").replace('"', "\\\"");
-    return '"' + text + '"';
-}
-
 // A window that a desktop minimised, rolled up or moved to another workspace
 // is still shown as far as Qt knows, and raising and activating it may leave
 // it where it is: the window manager is asked to restore it, to unroll it and
@@ -291,7 +268,7 @@ bool endStartupFeedbackOnX11(QWidget &window, const StartupToken &startup)
     const auto state = windowManagerState(window);
     if (!state || startup.desktopStartupId.isEmpty())
         return false;
-    state->tellLaunchers("remove: ID=" + quotedValue(startup.desktopStartupId));
+    state->tellLaunchers("remove: ID=" + startupNotificationValue(startup.desktopStartupId));
     return true;
 }
 
@@ -318,7 +295,7 @@ bool endStartupFeedbackOnX11(QWidget &, const StartupToken &)
 
 void bringToFront(QWidget &window, const StartupToken &startup)
 {
-    const std::optional<std::uint32_t> time = timeOfStartup(startup);
+    const std::optional<std::uint32_t> time = startup.timeOfClick();
     // Elsewhere a window that the user minimised is shown anew, which brings
     // it back where it was. A Wayland desktop has no request to bring it
     // back, and tells no window that it is minimised; nor can the program

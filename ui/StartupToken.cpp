@@ -3,6 +3,8 @@
 
 #include "StartupToken.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString StartupIdKey = QStringLiteral("desktop-startup-id");
@@ -28,4 +30,22 @@ QVariantMap StartupToken::platformData() const
     if (!activationToken.isEmpty())
         data.insert(ActivationTokenKey, activationToken);
     return data;
+}
+
+std::optional<std::uint32_t> StartupToken::timeOfClick() const
+{
+    static const QRegularExpression time(QStringLiteral("_TIME([0-9]+)$"));
+    const QRegularExpressionMatch match = time.match(desktopStartupId);
+    bool valid = false;
+    const std::uint32_t value = match.hasMatch() ? match.captured(1).toUInt(&valid) : 0;
+    return valid ? std::optional(value) : std::nullopt;
+}
+
+QByteArray startupNotificationValue(const QString &value)
+{
+    QByteArray text = value.toUtf8();
+    if (!text.contains(' ') && !text.contains('"') && !text.contains('\\'))
+        return text;
+    text.replace('\\', "\\\\").replace('"', "\\\"");
+    return '"' + text + '"';
 }

@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
+
+#include <cstdint>
+#include <optional>
 
 // What a launcher gives a start of the program so that its window may come
 // to the front and the launcher's busy cursor end: on X11 a start-up
@@ -20,4 +24,14 @@ struct StartupToken {
     static StartupToken fromEnvironment();
     static StartupToken fromPlatformData(const QVariantMap &platformData);
     QVariantMap platformData() const;
+
+    // The X server's time of the user's click, which a start-up identifier
+    // carries at its end as "_TIME" and the time; none where it carries none
+    // that fits the server's 32 bits.
+    std::optional<std::uint32_t> timeOfClick() const;
 };
+
+// A value of the start-up notification protocol's messages, which tell the
+// launchers that a start is over: quoted, with its quotes and backslashes
+// escaped, where it holds what would end it.
+QByteArray startupNotificationValue(const QString &value);
