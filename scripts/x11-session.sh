@@ -259,9 +259,12 @@ click_ok() {
     click_control "$1" SpeedButton16
 }
 
-# The answers that the whole-test runs give, question by question, and the
-# ones that the screenshots show, as the tests' exam gives them.
+# The windows' titles, the answers that the whole-test runs give, question
+# by question, and the ones that the screenshots show, as the tests' exam
+# gives them.
 x11_session_exam="$(dirname "${BASH_SOURCE[0]}")/../tests/exam.txt"
+question_window_title=$(sed -n 's/^title question-window |\(.*\)|$/\1/p' "$x11_session_exam")
+result_window_title=$(sed -n 's/^title result-window |\(.*\)|$/\1/p' "$x11_session_exam")
 read -r -a whole_test_answers < <(sed -n 's/^answers whole-test //p' "$x11_session_exam")
 read -r -a screenshot_answers < <(sed -n 's/^answers screenshots //p' "$x11_session_exam")
 

@@ -26,6 +26,7 @@ struct Contents {
     std::map<std::string, std::string> verdicts;
     std::vector<GradeBand> grades;
     std::string gradeCaption;
+    std::map<std::string, std::string> titles;
 };
 
 [[noreturn]] void badLine(unsigned lineNumber, const std::string &line, const char *why)
@@ -84,8 +85,8 @@ void readQuestionField(
     }
 }
 
-// The result window's lines and the answers of the scripts, before the
-// first question; the answers are the scripts' alone.
+// The result window's lines, the windows' titles and the answers of the
+// scripts, before the first question; the answers are the scripts' alone.
 void readResultField(
     Contents &contents, const std::string &word, const std::string &rest, unsigned lineNumber, const std::string &line)
 {
@@ -100,6 +101,9 @@ void readResultField(
         if (!(numbers >> band.grade >> band.from >> band.to))
             badLine(lineNumber, line, "a grade and the first and last count of right answers it is given for");
         contents.grades.push_back(band);
+    } else if (word == "title") {
+        const auto [window, text] = firstWord(rest);
+        contents.titles[window] = onlyBarred(lineNumber, line, text);
     } else if (word != "answers") {
         badLine(lineNumber, line, "an unknown field");
     }
@@ -183,6 +187,11 @@ unsigned grade(unsigned rightAnswers)
     }
     std::fprintf(stderr, "tests/exam.txt gives no grade for %u right answers\n", rightAnswers);
     std::abort();
+}
+
+std::string title(const std::string &window)
+{
+    return contents().titles.at(window);
 }
 
 std::string gradeCaption(unsigned grade)

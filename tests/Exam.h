@@ -42,6 +42,9 @@ inline std::optional<int> listFontSize(unsigned number)
 // The result window's line for a question, with the variant chosen, if any.
 std::string verdictLine(unsigned number, std::optional<unsigned> chosenVariant);
 
+// The title of "question-window" or "result-window".
+std::string title(const std::string &window);
+
 // The school grade for a count of right answers, and its line.
 unsigned grade(unsigned rightAnswers);
 std::string gradeCaption(unsigned grade);

@@ -65,6 +65,12 @@ def _result_field(word, kind, path=EXAM_FILE):
     raise ValueError(f"{path} has no {word} {kind}")
 
 
+def title(window):
+    """The title of "question-window" or "result-window"."""
+    (text,) = _barred(_result_field("title", window))
+    return text
+
+
 def answers(kind):
     """The variants, one a question, of "answers KIND": whole-test or
     screenshots."""

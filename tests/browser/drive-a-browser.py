@@ -192,7 +192,7 @@ class MirroredLayout:
     """The windows and controls where the page's mirror of the program lays
     them (mirror.js), wherever the page's size has put them."""
 
-    TITLES = {'UTest': 'Тест', 'Unit2': 'Результат'}
+    TITLES = {'UTest': exam.title('question-window'), 'Unit2': exam.title('result-window')}
 
     def __init__(self, browser):
         self.browser = browser
@@ -468,7 +468,8 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
 
     tree = read_until(lambda tree: focused(tree) == ['Текст вопроса'],
                       'the question window never came with the keyboard on the question\'s text')
-    print('The page read by a screen reader at the start:\n' + '\n'.join(one(tree, 'dialog', 'Тест').lines()))
+    question_window = one(tree, 'dialog', exam.title('question-window'))
+    print('The page read by a screen reader at the start:\n' + '\n'.join(question_window.lines()))
     if not usable(tree, 1) or any(usable(tree, n) for n in range(2, 13)):
         fail(f'{where} the question buttons 1 to 12 are not usable, 1 alone')
     if [radio.name for radio in tree.find('radio')] != [f'Вариант {k}' for k in range(1, 5)]:
@@ -488,8 +489,8 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
         if n < 12:
             tree = read_until(lambda tree: usable(tree, n + 1) and not usable(tree, n),
                               f'Ok on question {n} did not open question {n + 1} alone')
-    tree = read_until(lambda tree: tree.find('dialog', 'Результат'), 'the result window never came')
-    result = one(tree, 'dialog', 'Результат')
+    tree = read_until(lambda tree: tree.find('dialog', exam.title('result-window')), 'the result window never came')
+    result = one(tree, 'dialog', exam.title('result-window'))
     verdicts = [option.name for option in result.find('option')]
     if verdicts != VERDICTS:
         fail(f'{where} the result window reads {verdicts}')

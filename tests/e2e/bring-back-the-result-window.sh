@@ -21,11 +21,11 @@ start_x11_session || fail "no X11 session"
 wmctrl -n 2
 
 start_program "$program"
-form1=$(window_titled "Тест") || fail "the question window did not appear"
+form1=$(window_titled "$question_window_title") || fail "the question window did not appear"
 for n in $(seq 1 12); do
     answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
-form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
+form2=$(window_titled "$result_window_title" 30) || fail "the result window did not open after question 12"
 # Its place once the window manager has framed it and it stays there.
 frame_is_still() {
     local before
@@ -83,12 +83,12 @@ for way in 'roll up|wmctrl -i -r $form2 -b add,shaded' 'move to workspace 2|wmct
            'minimise|xdotool windowminimize $form2' 'close|wmctrl -i -c $form2'; do
     IFS='|' read -r name hide <<<"$way"
     for bring_back in "click_ok_in $form1" "press_return_in $form1"; do
-        form2=$(window_titled "Результат" 10) || fail "$name: no result window to hide"
+        form2=$(window_titled "$result_window_title" 10) || fail "$name: no result window to hide"
         eval "$hide"
         wait_for 10 out_of_sight || fail "$name: the result window stayed in view ($(describe))"
         $bring_back
         # A closed window comes back as a new native window.
-        form2=$(window_titled "Результат" 10) || fail "$name, then ${bring_back%% *}: no result window"
+        form2=$(window_titled "$result_window_title" 10) || fail "$name, then ${bring_back%% *}: no result window"
         wait_for 10 in_view || fail "$name, then ${bring_back%% *}: the result window is out of view ($(describe))"
         wait_for 5 at_its_place ||
             fail "$name, then ${bring_back%% *}: the result window moved from $place to $(frame_of "$form2")"

@@ -37,7 +37,7 @@ expect_whole_on_screen() {
 }
 
 start_program "$1"
-form1=$(window_titled "Тест") || fail "the question window did not appear"
+form1=$(window_titled "$question_window_title") || fail "the question window did not appear"
 expect_whole_on_screen "$form1" "the question window"
 
 for n in $(seq 1 6); do
@@ -48,7 +48,7 @@ expect_whole_on_screen "$form1" "the question window, after the screen shrank to
 for n in $(seq 7 12); do
     answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
-form2=$(window_titled "Результат" 30) || fail "the clicks after the screen changed did not open the result window"
+form2=$(window_titled "$result_window_title" 30) || fail "the clicks after the screen changed did not open the result window"
 expect_whole_on_screen "$form2" "the result window"
 
 change_screen_to 640x480

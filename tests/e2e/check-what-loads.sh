@@ -32,7 +32,7 @@ case $platform in
 x11)
     start_x11_session || fail "no X11 session"
     start_program "$program"
-    form1=$(window_titled "Тест") || fail "the question window did not appear"
+    form1=$(window_titled "$question_window_title") || fail "the question window did not appear"
     expect_loaded "$program_pid" /platforms/libqxcb.so "the X11 platform"
     expect_loaded "$program_pid" /platforminputcontexts/ "the input context"
     # Painted, the window has loaded whatever it draws with.
@@ -45,7 +45,7 @@ x11)
         click_question_button "$form1" "$n"
         xdotool key 1 Return
     done
-    window_titled "Результат" 30 >/dev/null || fail "the keys did not take the test to its end"
+    window_titled "$result_window_title" 30 >/dev/null || fail "the keys did not take the test to its end"
     expect_no_image_plugins "$program_pid"
     ;;
 wayland)

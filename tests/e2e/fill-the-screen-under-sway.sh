@@ -40,8 +40,9 @@ export SWAYSOCK
 # The program's windows as sway has them: one line for each, its title, its
 # size, whether it fills the screen and whether it is urgent.
 windows() {
-    swaymsg -t get_tree | jq -r '.. | objects | select(.type? == "floating_con" or .type? == "con")
-        | select(.name == "Тест" or .name == "Результат")
+    swaymsg -t get_tree | jq -r --arg question "$question_window_title" --arg result "$result_window_title" \
+        '.. | objects | select(.type? == "floating_con" or .type? == "con")
+        | select(.name == $question or .name == $result)
         | "\(.name) \(.window_rect.width)x\(.window_rect.height) fullscreen \(.fullscreen_mode) urgent \(.urgent)"'
 }
 window() { windows | grep "^$1 "; }
@@ -50,21 +51,21 @@ has_window() { window "$1" >/dev/null; }
 WAYLAND_DISPLAY=$(socket_named 'wayland-*') QT_QPA_PLATFORM=wayland "$program" >"$x11_session_dir/program.log" 2>&1 &
 program_pid=$!
 x11_session_pids=("$program_pid" "${x11_session_pids[@]}")
-wait_for 30 has_window "Тест" || fail "the question window did not appear"
-question_window=$(window "Тест")
+wait_for 30 has_window "$question_window_title" || fail "the question window did not appear"
+question_window=$(window "$question_window_title")
 
 for n in $(seq 1 12); do
     choose_by_keys "$n" "${whole_test_answers[$n - 1]}"
     xdotool key Return
 done
-wait_for 30 has_window "Результат" || fail "the keys did not take the test to the result window"
-result_window=$(window "Результат")
+wait_for 30 has_window "$result_window_title" || fail "the keys did not take the test to the result window"
+result_window=$(window "$result_window_title")
 back_as_it_was() {
-    [ "$(window "Тест")" = "$question_window" ] && [ "$(window "Результат")" = "$result_window" ]
+    [ "$(window "$question_window_title")" = "$question_window" ] && [ "$(window "$result_window_title")" = "$result_window" ]
 }
 changed() { ! back_as_it_was; }
 
-for title in "Результат" "Тест"; do
+for title in "$result_window_title" "$question_window_title"; do
     swaymsg "[title=\"^$title\$\"] fullscreen enable" >/dev/null || fail "sway took no full-screen request"
     wait_for 10 back_as_it_was ||
         fail "$title filled the screen and did not come back as it was: $(windows | tr '\n' ';')"
@@ -78,9 +79,9 @@ done
 
 # Escape puts the result window away and the keyboard goes back to the
 # question window, where Return brings the result window back.
-result_shown() { has_window "Результат"; }
-result_gone() { ! has_window "Результат"; }
-swaymsg "[title=\"^Результат\$\"] focus" >/dev/null
+result_shown() { has_window "$result_window_title"; }
+result_gone() { ! has_window "$result_window_title"; }
+swaymsg "[title=\"^$result_window_title\$\"] focus" >/dev/null
 xdotool key Escape
 wait_for 10 result_gone || fail "Escape did not put the result window away"
 xdotool key Return

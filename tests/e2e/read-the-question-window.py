@@ -83,9 +83,9 @@ def wait_until(condition, seconds=10):
 
 def main():
     application = find_application("pascal-quiz")
-    windows = [child for child in application if child is not None and child.name == "Тест"]
+    windows = [child for child in application if child is not None and child.name == exam.title("question-window")]
     if not windows:
-        fail("the application shows no window named Тест")
+        fail(f"the application shows no window named {exam.title('question-window')}")
     window = windows[0]
     print_tree(window)
 
@@ -149,7 +149,8 @@ def take_the_rest_of_the_test(application, window, question_list):
         print(f"question {question.number} read: {len(question.rows)} rows and {captions}")
     results = []
     if not wait_until(lambda: results.extend(child for child in application
-                                             if child is not None and child.name == "Результат") or results):
+                                             if child is not None and child.name == exam.title("result-window"))
+                           or results):
         fail("the result window did not come after question 12")
     verdicts = named(results[0], pyatspi.ROLE_LIST, "Итоги по вопросам")
     expected = [exam.verdict_line(question.number, question.right_variant) for question in questions]

@@ -13,6 +13,6 @@ start_accessibility_bus
 
 # Qt speaks to the accessibility bus whether or not a screen reader asked.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program"
-window_titled "Тест" >/dev/null || { echo "FAIL: the question window did not appear" >&2; exit 1; }
+window_titled "$question_window_title" >/dev/null || { echo "FAIL: the question window did not appear" >&2; exit 1; }
 
 /usr/bin/python3 "$here/read-the-question-window.py"

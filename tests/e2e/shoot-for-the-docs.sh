@@ -14,7 +14,7 @@ mkdir -p "$out"
 source "$root/scripts/x11-session.sh"
 start_x11_session
 start_program "$program"
-form1=$(window_titled "Тест")
+form1=$(window_titled "$question_window_title")
 
 shoot() {
     settled_picture "$1" "$out/$2.png" 10 -frame || fail "the window for $2 kept changing"
@@ -25,7 +25,7 @@ answer_up_to_question_7 shoot "$form1"
 for n in $(seq 8 12); do
     answer_question "$form1" "$n" "${screenshot_answers[$n - 1]}"
 done
-form2=$(window_titled "Результат")
+form2=$(window_titled "$result_window_title")
 shoot "$form2" result-window
 
 # Both windows as the user sees them at the end: the part of the screen that

@@ -20,14 +20,14 @@ program=$1
 start_x11_session || fail "no X11 session"
 
 one_question_window() {
-    [ "$(shown_window_count "Тест")" = 1 ]
+    [ "$(shown_window_count "$question_window_title")" = 1 ]
 }
 one_test_at_the_front() {
-    one_question_window && [ "$(xdotool getactivewindow)" = "$(window_titled "Тест" 1)" ]
+    one_question_window && [ "$(xdotool getactivewindow)" = "$(window_titled "$question_window_title" 1)" ]
 }
 
 start_program "$program"
-form1=$(window_titled "Тест") || fail "the question window did not appear"
+form1=$(window_titled "$question_window_title") || fail "the question window did not appear"
 
 # The window manager heeds a request about a window only once it has taken
 # the window in, which its frame tells; the request is made again until the
@@ -42,7 +42,7 @@ status=$?
 [ "$status" -eq 0 ] || fail "the second start ended with exit code $status"
 wait_for 10 is_viewable "$form1" || fail "the second start left the question window minimised"
 wait_for 10 one_test_at_the_front ||
-    fail "after a second start: $(shown_window_count "Тест") question windows, the active one $(xdotool getactivewindow)"
+    fail "after a second start: $(shown_window_count "$question_window_title") question windows, the active one $(xdotool getactivewindow)"
 kill -0 "$program_pid" || fail "the first test ended"
 echo "a second start brought the minimised question window to the front and ended with exit code 0"
 
@@ -71,7 +71,7 @@ for spelling in "DISPLAY=$DISPLAY.0" "-u DISPLAY -- -display $DISPLAY"; do
     [[ $spelling == *" -- "* ]] && read -r -a arguments <<<"${spelling#* -- }"
     env "${environment[@]}" QT_QPA_PLATFORM=xcb timeout 30 "$program" "${arguments[@]}" ||
         fail "a second start with $spelling ended with exit code $? instead of going to the test on $DISPLAY"
-    [ "$(shown_window_count "Тест")" = 1 ] || fail "a second start with $spelling showed a question window of its own"
+    [ "$(shown_window_count "$question_window_title")" = 1 ] || fail "a second start with $spelling showed a question window of its own"
 done
 echo "a second start with the display spelled otherwise went to the running test"
 
@@ -96,7 +96,7 @@ echo "a second start handed its start-up identifier over: the launcher was told,
 for n in $(seq 1 12); do
     answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
-form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
+form2=$(window_titled "$result_window_title" 30) || fail "the result window did not open after question 12"
 xdotool windowminimize --sync "$form2"
 wait_for 10 bash -c "! xwininfo -id $form2 | grep -q IsViewable" || fail "the result window could not be minimised"
 QT_QPA_PLATFORM=xcb timeout 30 "$program" || fail "the second start with the result window open ended with exit code $?"
@@ -108,20 +108,20 @@ echo "a second start brought the minimised result window to the front"
 # and two starts at the same moment make one between them.
 kill -KILL "$program_pid"
 wait "$program_pid" 2>/dev/null
-wait_for 10 no_shown_window "Тест"
+wait_for 10 no_shown_window "$question_window_title"
 QT_QPA_PLATFORM=xcb "$program" &
 first=$!
 QT_QPA_PLATFORM=xcb "$program" &
 second=$!
 x11_session_pids=("$first" "$second" "${x11_session_pids[@]}")
-window_titled "Тест" >/dev/null || fail "after a killed test, no start showed a question window"
+window_titled "$question_window_title" >/dev/null || fail "after a killed test, no start showed a question window"
 wait_for 30 bash -c "! kill -0 $first 2>/dev/null || ! kill -0 $second 2>/dev/null" ||
     fail "two starts at the same moment both kept running"
 if kill -0 "$first" 2>/dev/null; then wait "$second"; else wait "$first"; fi
 status=$?
 [ "$status" -eq 0 ] || fail "of two starts at the same moment, the one that ended had exit code $status"
 # The start that goes on may still be mapping its window.
-wait_for 10 one_question_window || fail "two starts at the same moment showed $(shown_window_count "Тест") question windows"
+wait_for 10 one_question_window || fail "two starts at the same moment showed $(shown_window_count "$question_window_title") question windows"
 echo "after a killed test, two starts at the same moment made one test"
 
 # The same user on a second display, with the same runtime folder, named in
@@ -139,11 +139,11 @@ for way in "DISPLAY=$second_display --" "-u DISPLAY -- -display $second_display"
     env "${environment[@]}" QT_QPA_PLATFORM=xcb "$program" "${arguments[@]}" &
     other=$!
     x11_session_pids=("$other" "${x11_session_pids[@]}")
-    wait_for 30 env DISPLAY="$second_display" xdotool search --onlyvisible --name '^Тест$' ||
+    wait_for 30 env DISPLAY="$second_display" xdotool search --onlyvisible --name "^$question_window_title\$" ||
         fail "the same user on a second display, with ${way/ --/}, got no test"
     kill -0 "$other" || fail "the test on the second display, with ${way/ --/}, ended"
     kill "$other"
     wait "$other" 2>/dev/null
-    wait_for 10 env DISPLAY="$second_display" bash -c "! xdotool search --onlyvisible --name '^Тест$'"
+    wait_for 10 env DISPLAY="$second_display" bash -c '! xdotool search --onlyvisible --name "^$0\$"' "$question_window_title"
 done
 echo "PASS: one test a display, brought to the front by a second start"

@@ -12,7 +12,7 @@ source "$(dirname "$0")/../../scripts/x11-session.sh"
 
 start_x11_session --no-window-manager || fail "no X11 session"
 start_program "$1"
-form1=$(window_titled "Тест") || fail "the question window did not appear"
+form1=$(window_titled "$question_window_title") || fail "the question window did not appear"
 wait_for 30 has_the_keyboard "$form1" || fail "the question window did not take the keyboard"
 
 # The keys go to whichever window has the keyboard, as a user's do.
@@ -20,12 +20,12 @@ for n in $(seq 1 12); do
     choose_by_keys "$n" "${whole_test_answers[$n - 1]}"
     xdotool key Return
 done
-form2=$(window_titled "Результат" 30) || fail "the keys did not take the test to the result window"
+form2=$(window_titled "$result_window_title" 30) || fail "the keys did not take the test to the result window"
 wait_for 30 has_the_keyboard "$form2" || fail "the result window did not take the keyboard"
 
 xdotool key Escape
-wait_for 30 no_shown_window "Результат" || fail "Escape did not put the result window away"
+wait_for 30 no_shown_window "$result_window_title" || fail "Escape did not put the result window away"
 wait_for 30 has_the_keyboard "$form1" || fail "the keyboard did not come back to the question window"
 xdotool key Return
-window_titled "Результат" 30 >/dev/null || fail "Return in the question window did not bring the result window back"
+window_titled "$result_window_title" 30 >/dev/null || fail "Return in the question window did not bring the result window back"
 echo "PASS: took the whole test by keys with no window manager, put the result away with Escape and brought it back with Return"

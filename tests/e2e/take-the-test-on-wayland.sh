@@ -199,7 +199,7 @@ ask_to_maximise() {
         # then lie in the corner over the question window, where no
         # screenshot tells the two apart).
         local fill=false
-        [ "$caption" = "Тест" ] && fill=true
+        [ "$caption" = "$question_window_title" ] && fill=true
         kwin_script "for (const window of windows) if (window.caption == \"$caption\") {
             window.setMaximize(true, true); window.fullScreen = $fill;
             print(\"quiz: asked to maximise \" + window.caption); }"
@@ -237,8 +237,8 @@ read -r result_width _ < <(window_size Unit2)
 [ "$compositor" = kwin ] || [ "${form1%%x*}" = $((question_width + 6)) ] ||
     fail "the question window is drawn $form1, not $((question_width + 6)) wide with Qt's title bar"
 case $compositor in
-kwin) ask_to_maximise "question window" "Тест" "$form1" desktop script ;;
-*) ask_to_maximise "question window" "Тест" "$form1" desktop title-bar ;;
+kwin) ask_to_maximise "question window" "$question_window_title" "$form1" desktop script ;;
+*) ask_to_maximise "question window" "$question_window_title" "$form1" desktop title-bar ;;
 esac
 form1=$asked_box
 read -r form1_x form1_y < <(sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/' <<<"$form1")
@@ -259,7 +259,7 @@ wait_for 10 settled result-window || fail "the result window kept changing"
 # Kwin takes a window to be full screen once the window has drawn itself
 # anew at that request, which the question window has done by now.
 if [ "$compositor" = kwin ]; then
-    [ "$(kwin_says "Тест" window.fullScreen)" = false ] || fail "kwin holds the question window full screen"
+    [ "$(kwin_says "$question_window_title" window.fullScreen)" = false ] || fail "kwin holds the question window full screen"
 fi
 
 form2=$(changed_box question-12 result-window)
@@ -270,10 +270,10 @@ case $compositor in
 weston)
     [ "${form2%%x*}" = $((result_width + 6)) ] ||
         fail "the result window is drawn $form2, not $((result_width + 6)) wide with Qt's title bar"
-    ask_to_maximise "result window" "Результат" "$form2" question-12 title-bar
+    ask_to_maximise "result window" "$result_window_title" "$form2" question-12 title-bar
     ;;
-mutter) ask_to_maximise "result window" "Результат" "$form2" question-12 shortcut ;;
-kwin) ask_to_maximise "result window" "Результат" "$form2" question-12 script ;;
+mutter) ask_to_maximise "result window" "$result_window_title" "$form2" question-12 shortcut ;;
+kwin) ask_to_maximise "result window" "$result_window_title" "$form2" question-12 script ;;
 esac
 form2=$asked_box
 shot result-window
@@ -285,7 +285,7 @@ mutter)
     xdotool key super+h
     ;;
 kwin)
-    kwin_script 'for (const window of windows) if (window.caption == "Результат") window.minimized = true;'
+    kwin_script "for (const window of windows) if (window.caption == \"$result_window_title\") window.minimized = true;"
     ;;
 esac
 result_window_hidden() {
@@ -298,7 +298,8 @@ wait_for 10 settled minimised || fail "the screen kept changing after the minimi
 read -r list_x list_y < <(control_centre ListBox1)
 case $compositor in
 weston | mutter) click_on_screen $((form1_x + 3 + list_x)) $((form1_y + 30 + list_y)) ;;
-kwin) kwin_script 'for (const window of windows) if (window.caption == "Тест") if ("activeWindow" in workspace) workspace.activeWindow = window; else workspace.activeClient = window;' ;;
+kwin) kwin_script "for (const window of windows) if (window.caption == \"$question_window_title\")
+        if (\"activeWindow\" in workspace) workspace.activeWindow = window; else workspace.activeClient = window;" ;;
 esac
 xdotool key Return
 result_window_back() {
@@ -323,7 +324,7 @@ wait_for 10 settled closed || fail "the screen kept changing after the result wi
 case $compositor in
 weston) click_on_screen $(title_bar_button "$form1" minimise) ;;
 mutter) xdotool key super+h ;;
-kwin) kwin_script 'for (const window of windows) if (window.caption == "Тест") window.minimized = true;' ;;
+kwin) kwin_script "for (const window of windows) if (window.caption == \"$question_window_title\") window.minimized = true;" ;;
 esac
 question_window_hidden() {
     shot question-minimised && (($(pixels_changed closed question-minimised) > window_pixels))
@@ -363,7 +364,7 @@ weston | mutter)
     ;;
 kwin)
     for attempt in 1 2 3; do
-        kwin_script 'for (const window of windows) if (window.caption == "Тест") window.closeWindow();'
+        kwin_script "for (const window of windows) if (window.caption == \"$question_window_title\") window.closeWindow();"
         program_ended && break
     done
     ;;

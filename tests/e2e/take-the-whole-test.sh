@@ -141,16 +141,16 @@ expect_to_stay_as_it_is() {
 question_place=$(window_place UTest) result_place=$(window_place Unit2)
 start_program "$@"
 pid=$program_pid
-form1=$(window_titled "Тест") || fail "the question window did not appear"
+form1=$(window_titled "$question_window_title") || fail "the question window did not appear"
 expect_icon "$form1" "the question window"
 expect_whole_on_screen "$form1" "the question window" "$question_place"
 ((window_manager)) && expect_to_stay_as_it_is "$form1" "the question window"
-wait_for 5 no_shown_window "Результат" || fail "the result window is open before the test"
+wait_for 5 no_shown_window "$result_window_title" || fail "the result window is open before the test"
 
 for n in $(seq 1 12); do
     answer_question "$form1" "$n" "${whole_test_answers[$n - 1]}"
 done
-form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
+form2=$(window_titled "$result_window_title" 30) || fail "the result window did not open after question 12"
 expect_icon "$form2" "the result window"
 expect_whole_on_screen "$form2" "the result window" "$result_place"
 
@@ -160,10 +160,10 @@ if ((window_manager)); then
 else
     xdotool windowfocus --sync "$form2" key Escape
 fi
-wait_for 30 no_shown_window "Результат" || fail "the result window stayed open"
+wait_for 30 no_shown_window "$result_window_title" || fail "the result window stayed open"
 kill -0 "$pid" 2>/dev/null || fail "closing the result window ended the program"
 click_ok "$form1"
-form2=$(window_titled "Результат" 30) || fail "Ok did not bring the result window back"
+form2=$(window_titled "$result_window_title" 30) || fail "Ok did not bring the result window back"
 expect_whole_on_screen "$form2" "the result window, shown again," "$result_place"
 
 if ((!window_manager)); then

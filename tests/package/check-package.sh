@@ -63,7 +63,7 @@ sed 's/^/lintian: /' "$work/lintian.log"
 start_x11_session || fail "no X11 session"
 start_program "$work/root/usr/bin/pascal-quiz"
 pid=$program_pid
-form1=$(window_titled "Тест") || fail "the installed program showed no window"
+form1=$(window_titled "$question_window_title") || fail "the installed program showed no window"
 wmctrl -i -c "$form1"
 wait "$pid" || fail "the installed program ended with exit code $?"
 echo "PASS: the package installs its files, passes lintian and its program starts"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Exam.h"
 #include "MixedRun.h"
 #include "QuizWindows.h"
 
@@ -113,7 +114,7 @@ void AccessibilityTest::chooseWithTheKeyboard(unsigned variant) const
 
 void AccessibilityTest::theStartAsAScreenReaderSeesIt()
 {
-    COMPARE_TEXT(nameOf(&form1()), QStringLiteral("Тест"));
+    COMPARE_TEXT(nameOf(&form1()), QString::fromStdString(Exam::title("question-window")));
 
     QAccessibleInterface *list = accessible(windows->questionList());
     QCOMPARE(list->role(), QAccessible::List);
@@ -184,7 +185,7 @@ void AccessibilityTest::theResultAsAScreenReaderSeesIt()
 {
     windows->answerAllRight();
 
-    COMPARE_TEXT(nameOf(&form2()), QStringLiteral("Результат"));
+    COMPARE_TEXT(nameOf(&form2()), QString::fromStdString(Exam::title("result-window")));
     QVERIFY(!accessible(&form2())->state().invisible);
 
     QAccessibleInterface *list = accessible(windows->resultList());

@@ -3,6 +3,8 @@
 
 #include "DesignedLayout.h"
 
+#include "Exam.h"
+
 #include <QTest>
 #include <QWidget>
 
@@ -10,8 +12,8 @@
 
 namespace DesignedLayout {
 
-const Window questionWindow{QStringLiteral("Тест"), QRect(394, 285, 463, 326), true};
-const Window resultWindow{QStringLiteral("Результат"), QRect(447, 207, 443, 258), false};
+const Window questionWindow{QString::fromStdString(Exam::title("question-window")), QRect(394, 285, 463, 326), true};
+const Window resultWindow{QString::fromStdString(Exam::title("result-window")), QRect(447, 207, 443, 258), false};
 
 namespace {
 

@@ -102,11 +102,11 @@ wineserver --wait
 # The running older program: a second start brings it to the front, and a
 # silent upgrade waits for the test to end, touching nothing until then.
 start_program wine "$folder/pascal-quiz.exe"
-form1=$(window_titled "Тест") || fail "the installed program showed no question window"
+form1=$(window_titled "$question_window_title") || fail "the installed program showed no question window"
 wine "$folder/pascal-quiz.exe"
 status=$?
 [ "$status" -eq 0 ] || fail "a second start ended with exit code $status"
-[ "$(shown_window_count "Тест")" = 1 ] || fail "a second start opened a second test"
+[ "$(shown_window_count "$question_window_title")" = 1 ] || fail "a second start opened a second test"
 echo "a second start of the running program ended with exit code 0 and left one question window"
 older_files=$(folder_files)
 install "$package" &
@@ -162,7 +162,7 @@ wineserver --wait
 # uninstaller hands the work to a copy of itself and ends at once: what it
 # does shows in the folder alone.
 start_program wine "$folder/pascal-quiz.exe"
-form1=$(window_titled "Тест") || fail "the installed program showed no question window"
+form1=$(window_titled "$question_window_title") || fail "the installed program showed no question window"
 if [ "$mode" = msi ]; then
     wine msiexec /x "$package" /qn &
 else

@@ -18,7 +18,7 @@ shoot() {
 }
 
 start_program "$@"
-form1=$(window_titled "Тест") || fail "the question window did not appear"
+form1=$(window_titled "$question_window_title") || fail "the question window did not appear"
 answer_up_to_question_7 shoot "$form1"
 # The rest by keys: a digit chooses the variant and Return checks it, typed
 # through the X server into the window the click gave the keyboard. xdotool
@@ -30,8 +30,8 @@ for n in $(seq 8 12); do
     click_question_button "$form1" "$n"
     xdotool key "${screenshot_answers[$n - 1]}" Return
 done
-form2=$(window_titled "Результат" 30) || fail "the result window did not open after question 12"
+form2=$(window_titled "$result_window_title" 30) || fail "the result window did not open after question 12"
 shoot "$form2" result-window
 wmctrl -i -c "$form2"
-wait_for 30 no_shown_window "Результат" || fail "the result window stayed open"
+wait_for 30 no_shown_window "$result_window_title" || fail "the result window stayed open"
 close_program "$form1"
