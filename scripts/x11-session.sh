@@ -27,11 +27,19 @@ x11_session_window_manager=0
 
 # Ends a test that failed: the message, after what the test runs under
 # (test_subject, where the script sets one), and then the program's output,
-# where the script keeps it in the session's program.log.
+# where the script keeps it in the session's program.log. A long one, such
+# as a Wayland protocol trace, is cut to its last lines, where the failure
+# is, and the lines before them that name an error.
 fail() {
+    local log="$x11_session_dir/program.log" shown=60 lines
     echo "FAIL${test_subject:+ ($test_subject)}: $*" >&2
-    if [ -s "$x11_session_dir/program.log" ]; then
-        sed 's/^/program: /' "$x11_session_dir/program.log" >&2
+    if [ -s "$log" ]; then
+        lines=$(wc -l <"$log")
+        if ((lines > shown)); then
+            echo "program: (of its $lines lines of output, those before the last $shown that name an error, then those $shown)" >&2
+            head -n "$((lines - shown))" "$log" | grep -i -n 'error' | head -n 10 | sed 's/^/program: /' >&2
+        fi
+        tail -n "$shown" "$log" | sed 's/^/program: /' >&2
     fi
     exit 1
 }
