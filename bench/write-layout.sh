@@ -24,7 +24,7 @@ variants=$(points RB{1..4})
 ok_button=$(points SpeedButton16)
 
 {
-    echo "// Written by bench/write-layout.sh from ui/UTest.ui."
+    echo "// Written by bench/write-layout.sh from ui/forms/UTest.ui."
     echo "#pragma once"
     echo "#include <array>"
     echo "struct Point {"

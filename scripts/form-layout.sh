@@ -4,10 +4,10 @@
 # forms, so that what clicks the program from outside follows a control
 # moved in Designer.
 # Source it; scripts/x11-session.sh and bench/write-layout.sh do. The build
-# reads the windows' places itself (ui/CMakeLists.txt), and the tests that
+# reads the windows' places itself (ui/forms/CMakeLists.txt), and the tests that
 # find the windows where these say hold the two readings to each other.
 
-forms="$(dirname "${BASH_SOURCE[0]}")/../ui"
+forms="$(dirname "${BASH_SOURCE[0]}")/../ui/forms"
 question_form="$forms/UTest.ui"
 
 # Where a form puts its window on the screen, and its size, in the layout's
