@@ -79,7 +79,7 @@ void readQuestionField(
         const std::vector<std::string> variants = barred(rest);
         if (variants.size() != question.variants.size())
             badLine(lineNumber, line, "four captions, each between bars");
-        std::copy(variants.begin(), variants.end(), question.variants.begin());
+        std::ranges::copy(variants, question.variants.begin());
     } else {
         badLine(lineNumber, line, "an unknown field of a question");
     }
@@ -170,9 +170,14 @@ const Question &question(unsigned number)
 std::string verdictLine(unsigned number, std::optional<unsigned> chosenVariant)
 {
     const Question &asked = question(number);
-    const char *kind = !chosenVariant ? "none" : *chosenVariant == asked.rightVariant ? "right" : "wrong";
+    const bool wrong = chosenVariant && *chosenVariant != asked.rightVariant;
+    std::string kind = "right";
+    if (!chosenVariant)
+        kind = "none";
+    else if (wrong)
+        kind = "wrong";
     std::string line = replaced(contents().verdicts.at(kind), "{n}", std::to_string(number));
-    if (chosenVariant && *chosenVariant != asked.rightVariant) {
+    if (wrong) {
         line = replaced(line, "{given}", variantCited(asked, *chosenVariant));
         line = replaced(line, "{right}", variantCited(asked, asked.rightVariant));
     }

@@ -46,7 +46,7 @@ std::vector<std::optional<unsigned>> allRight()
 {
     std::vector<std::optional<unsigned>> variants;
     for (unsigned n = 1; n <= Exam::Size; ++n)
-        variants.push_back(Exam::rightVariant(n));
+        variants.emplace_back(Exam::rightVariant(n));
     return variants;
 }
 

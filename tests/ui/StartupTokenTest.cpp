@@ -51,10 +51,10 @@ void StartupTokenTest::valuesAreQuotedWhereTheyWouldEndTheMessage_data()
     QTest::addColumn<QByteArray>("written");
 
     QTest::newRow("plain") << QStringLiteral("pc-1234_TIME5") << QByteArray("pc-1234_TIME5");
-    QTest::newRow("a space") << QStringLiteral("pc 1234") << QByteArray("\"pc 1234\"");
-    QTest::newRow("a quote") << QStringLiteral("pc\"1234") << QByteArray("\"pc\\\"1234\"");
-    QTest::newRow("a backslash") << QStringLiteral("pc\\1234") << QByteArray("\"pc\\\\1234\"");
-    QTest::newRow("all three") << QStringLiteral("a \\\"b") << QByteArray("\"a \\\\\\\"b\"");
+    QTest::newRow("a space") << QStringLiteral("pc 1234") << QByteArray(R"("pc 1234")");
+    QTest::newRow("a quote") << QStringLiteral(R"(pc"1234)") << QByteArray(R"("pc\"1234")");
+    QTest::newRow("a backslash") << QStringLiteral(R"(pc\1234)") << QByteArray(R"("pc\\1234")");
+    QTest::newRow("all three") << QStringLiteral(R"(a \"b)") << QByteArray(R"("a \\\"b")");
     QTest::newRow("not ASCII") << QStringLiteral("тест") << QByteArray("тест");
 }
 
