@@ -4,8 +4,12 @@
 served from this machine alone, as the browser test and the benchmark
 take them."""
 
+import atexit
 import functools
 import http.server
+import os
+import shutil
+import tempfile
 import threading
 
 from selenium import webdriver
@@ -26,16 +30,26 @@ def serve(site):
     return server
 
 
+def own_home():
+    """The environment of a browser with a home of its own, which goes when
+    the test ends: what it keeps in one (its crash reports, GTK's settings)
+    stays out of the user's."""
+    home = tempfile.mkdtemp(prefix='browser-home-')
+    atexit.register(shutil.rmtree, home, True)
+    return dict(os.environ, HOME=home, XDG_CONFIG_HOME=f'{home}/.config', XDG_CACHE_HOME=f'{home}/.cache',
+                XDG_DATA_HOME=f'{home}/.local/share', XDG_STATE_HOME=f'{home}/.local/state')
+
+
 def chromium(ratio, *switches):
-    """A Chromium of a fresh profile, whose every request the performance
-    log keeps."""
+    """A Chromium of a fresh profile and home, whose every request the
+    performance log keeps."""
     options = Options()
     options.binary_location = '/usr/bin/chromium'
     for switch in ('--headless=new', '--no-sandbox', '--window-size=1280,1024',
                    f'--force-device-scale-factor={ratio}', *switches):
         options.add_argument(switch)
     options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver', env=own_home()), options=options)
 
 
 def hold_the_network(driver, megabits, latency=40):
