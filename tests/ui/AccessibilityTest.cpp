@@ -250,10 +250,10 @@ void AccessibilityTest::theWholeTestCanBeTakenWithTheKeyboardAlone()
     QCOMPARE(windows->resultRows(), MixedRun::resultRows);
     COMPARE_TEXT(windows->gradeLabel()->text(), MixedRun::gradeCaption);
 
-    // Escape puts the result away; back in the question window, Ok brings it back.
+    // Escape puts the result away and hands the keyboard back to the question
+    // window, where Ok brings the result back.
     press(Qt::Key_Escape);
     QVERIFY(!form2().isVisible());
-    form1().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form1()));
     tabTo(windows->okButton());
     press(Qt::Key_Space);
