@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Exam.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,21 +19,20 @@ namespace MixedRun {
 inline const std::array<std::optional<unsigned>, 12> choices
     = {4, 1, std::nullopt, 3, 2, 4, std::nullopt, 1, 3, 1, 3, 4};
 
-inline const QStringList resultRows = {
-    QStringLiteral("№1 - ПРАВИЛЬНО!"),
-    QStringLiteral("№2 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 1) 110! ВЕРНЫЙ - 2) 120!"),
-    QStringLiteral("№3 - ОТВЕТ НЕ ДАН!"),
-    QStringLiteral("№4 - ПРАВИЛЬНО!"),
-    QStringLiteral("№5 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 2) readkey()! ВЕРНЫЙ - 1) writeln()!"),
-    QStringLiteral("№6 - ПРАВИЛЬНО!"),
-    QStringLiteral("№7 - ОТВЕТ НЕ ДАН!"),
-    QStringLiteral("№8 - ПРАВИЛЬНО!"),
-    QStringLiteral("№9 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) 81! ВЕРНЫЙ - 4) 0!"),
-    QStringLiteral("№10 - ПРАВИЛЬНО!"),
-    QStringLiteral("№11 - ПРАВИЛЬНО!"),
-    QStringLiteral("№12 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 4) 90000! ВЕРНЫЙ - 1) 4!"),
-};
+// Its twelve verdict lines and its grade, as the tests' exam words them:
+// six right, four wrong, two unanswered, a 3.
+inline const QStringList resultRows = [] {
+    QStringList rows;
+    for (unsigned n = 1; n <= Exam::Size; ++n)
+        rows << QString::fromStdString(Exam::verdictLine(n, choices.at(n - 1)));
+    return rows;
+}();
 
-inline const QString gradeCaption = QStringLiteral("Оценка: 3");
+inline const QString gradeCaption = [] {
+    unsigned right = 0;
+    for (unsigned n = 1; n <= Exam::Size; ++n)
+        right += choices.at(n - 1) == Exam::rightVariant(n) ? 1 : 0;
+    return QString::fromStdString(Exam::gradeCaption(Exam::grade(right)));
+}();
 
 } // namespace MixedRun
