@@ -291,14 +291,14 @@ def take_the_test_by_keys(browser, url, shots):
     button, Space, the answer's digit and Return, on a page narrowed and
     widened again first; then Escape puts the result window away and Return
     brings it back."""
-    answers = from_scripts('echo "${screenshot_answers[@]}"')
+    answers = exam.answers('screenshots')
     shoot = window_shooter(browser, '1', shots, 'Unit2', DesignedLayout())
     open_the_page(browser, url, f'in {browser.engine} by keys')
     start = shots / f'{browser.engine}-start-keys.png'
     settled(browser, start)
     narrowed_and_widened(browser)
     for n, answer in enumerate(answers, start=1):
-        browser.press('Tab' if n == 1 else 'Shift+Tab', 'Space', answer, 'Return')
+        browser.press('Tab' if n == 1 else 'Shift+Tab', 'Space', str(answer), 'Return')
     shown = shoot('result-window-keys', unlike=start.read_bytes())
     browser.press('Escape')
     closed = shoot('result-window-keys-closed', unlike=shown)
@@ -335,7 +335,7 @@ def take_the_test(browser, url, ratio, shots, by_touch=False, layout=None):
     controls where the layout has them (where the forms place them if none
     is given): each window must be whole on the page, and the result window
     must leave Ok whole."""
-    answers = from_scripts('echo "${screenshot_answers[@]}"')
+    answers = exam.answers('screenshots')
     what = f'in {browser.engine} at ratio {ratio}' + (' by touch' if by_touch else '')
     press = browser.tap if by_touch else browser.click
     open_the_page(browser, url, what)
@@ -439,7 +439,7 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
     checking the variants and pressing Ok through the tree alone, once
     ARRIVE has brought the keyboard to the page. Prints the tree at the start
     and at the end."""
-    answers = from_scripts('echo "${screenshot_answers[@]}"')
+    answers = exam.answers('screenshots')
     where = f'in {browser.engine} with a screen reader'
     open_the_page(browser, url, where)
     arrive()
@@ -481,8 +481,8 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
                           and tree.find('radio')[0].name != 'Вариант 1', f'question {n} was not shown')
         if n == 1 and one(tree, 'listbox', 'Текст вопроса').find('option')[0].name != FIRST_QUESTION:
             fail(f'{where} question 1 does not read "{FIRST_QUESTION}"')
-        variant = tree.find('radio')[int(answer) - 1].name
-        activate(tree.find('radio')[int(answer) - 1])
+        variant = tree.find('radio')[answer - 1].name
+        activate(tree.find('radio')[answer - 1])
         tree = read_until(lambda tree: 'checked' in one(tree, 'radio', variant).marks,
                           f'the variant "{variant}" of question {n} was not checked')
         activate(one(tree, 'button', 'Ok: проверить ответ'))
