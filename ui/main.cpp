@@ -5,9 +5,6 @@
 #include "CommandLine.h"
 #include "OnWayland.h"
 #include "OneTestPerSession.h"
-#ifdef Q_OS_WASM
-#include "PageAccessibility.h"
-#endif
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
 #include "StartFailure.h"
@@ -87,16 +84,10 @@ int main(int argc, char *argv[])
     useProgramStyle();
 
     ProgramWindows windows;
-#ifdef Q_OS_WASM
-    tellThePageWhatAScreenReaderReads();
-#endif
     QObject::connect(&session, &OneTestPerSession::anotherStart, &windows.Form1, [&windows](const StartupToken &token) {
         windows.bringToFront(token);
     });
-    windows.Form1.show();
-    // A window manager gives the new window the keyboard; in a session with
-    // none, the window takes it, so the test can be taken by keys at once.
-    windows.Form1.activateWindow();
+    windows.show();
     qInstallMessageHandler(toolkitMessageHandler);
     // On X11 each window carries the icon itself, read once the question
     // window is on the screen, so that reading it holds up no first pixels.

@@ -3,19 +3,10 @@
 
 #include "OneTestPerSession.h"
 
-#include <QGuiApplication>
-
-#include <emscripten.h>
-
 // In a browser each page runs a program of its own, and a page opened again
-// is a start of its own: the test is always this page's. The page outlives
-// the program's windows, so it is told when the test ends: Qt's event loop
-// never returns in a browser, and the program would go on with no window.
+// is a start of its own: the test is always this page's.
 OneTestPerSession::OneTestPerSession(QString)
 {
-    connect(qGuiApp, &QGuiApplication::lastWindowClosed, this, [] {
-        emscripten_run_script("window.dispatchEvent(new Event('testended'))");
-    });
 }
 
 bool OneTestPerSession::claim(const StartupToken &)

@@ -42,9 +42,6 @@ private:
     QMargins frameMargins() const;
     bool hasFrame() const;
     void place();
-#ifdef Q_OS_WASM
-    void keepTitleBarOnScreen();
-#endif
     void watchScreen(QScreen *screen);
     void placeOnChangedScreen();
 
@@ -83,10 +80,6 @@ bool OnScreenPlacement::eventFilter(QObject *watched, QEvent *event)
         place();
         return QObject::eventFilter(watched, event);
     }
-#ifdef Q_OS_WASM
-    if (event->type() == QEvent::Move && m_window.isVisible())
-        QTimer::singleShot(0, this, &OnScreenPlacement::keepTitleBarOnScreen);
-#endif
     // A frame that comes later places the window again, once the window is
     // on the screen: a window manager that has not yet taken the window in
     // may put it back where it was first asked to be. One that frames it
@@ -138,23 +131,6 @@ void OnScreenPlacement::place()
     if (inside != m_window.pos())
         m_window.move(inside);
 }
-
-#ifdef Q_OS_WASM
-// In a browser no window manager brings back a window dragged off the
-// page: wherever a drag leaves it, as much of its title bar as the bar is
-// high stays on the page, to drag it back by.
-void OnScreenPlacement::keepTitleBarOnScreen()
-{
-    const QRect frame = m_window.frameGeometry();
-    const QRect area = m_window.screen()->availableGeometry();
-    const int titleBar = frameMargins().top();
-    const QPoint reachable(
-        std::clamp(frame.left(), area.left() + titleBar - frame.width(), area.right() + 1 - titleBar),
-        std::clamp(frame.top(), area.top(), area.bottom() + 1 - titleBar));
-    if (reachable != frame.topLeft())
-        m_window.move(reachable);
-}
-#endif
 
 void OnScreenPlacement::watchScreen(QScreen *screen)
 {

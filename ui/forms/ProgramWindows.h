@@ -4,10 +4,10 @@
 #pragma once
 
 #include "BringToFront.h"
-#include "KeepClear.h"
 #include "KeyboardReturn.h"
 #include "UTest.h"
 #include "Unit2.h"
+#include "WindowSystem.h"
 
 // The program's two windows, wired together: the result window, created
 // hidden, and the question window, whose check of question 12 fills and shows
@@ -20,11 +20,15 @@ struct ProgramWindows {
     {
         Form2.prepareOnceShown(Form1);
         returnKeyboardOnHide(Form2, Form1);
-#ifdef Q_OS_WASM
-        // A browser's page may have no room for both windows side by side:
-        // the result window opens off Ok, which brings it back.
-        keepClearOf(Form2, Form1.okButton());
-#endif
+        settle(Form1, Form2, Form1.okButton());
+    }
+
+    // A window manager gives the new window the keyboard; in a session with
+    // none, the window takes it, so the test can be taken by keys at once.
+    void show()
+    {
+        Form1.show();
+        Form1.activateWindow();
     }
 
     // Where the user started the program again: the test that runs comes to

@@ -11,9 +11,9 @@
 #include "OnScreenPlacement.h"
 #include "QuestionBank.h"
 #include "VerdictLine.h"
+#include "WindowSystem.h"
 #include "ui_Unit2.h"
 
-#include <QBackingStore>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -40,22 +40,14 @@ void TForm2::prepareOnceShown(QWidget &window)
 }
 
 // Polishes the window and its controls and creates its native window with
-// the image Qt paints it into, which on X11 the display server shares and
-// takes a round trip to make; then draws every line and grade the window can
+// the image Qt paints it into, where the window system allows; then draws every line and grade the window can
 // show once off the screen, in their fonts at the screen's scale, which has
 // Qt load the fonts and make the images of their glyphs. Showing the window
 // the first time would otherwise do all of it while the user waits.
 void TForm2::prepare()
 {
     ensurePolished();
-#ifndef Q_OS_WASM
-    // In a browser the native window costs no round trip, and one made
-    // before it is shown is exposed whenever the page changes size: Qt's
-    // widgets then forget that the window's place was given with its frame,
-    // and it opens a frame's width and height up and left of its place.
-    create();
-    backingStore()->resize(size());
-#endif
+    createAheadOfShow(*this);
 
     QImage image(ui->ListBox1->size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio());

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Pascal Quiz developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WindowSystem.h"
+
+#include <QBackingStore>
+#include <QWidget>
+
+// On X11 the display server shares the window's image with the program, and
+// making it takes a round trip. Asking for the window's identifier makes it.
+void createAheadOfShow(QWidget &window)
+{
+    window.winId();
+    window.backingStore()->resize(window.size());
+}
+
+// A desktop's window manager keeps the windows within the user's reach.
+void settle(QWidget &, QWidget &, QWidget &)
+{
+}
