@@ -204,4 +204,9 @@ std::string gradeCaption(unsigned grade)
     return replaced(contents().gradeCaption, "{grade}", std::to_string(grade));
 }
 
+std::string gradeCaptionBeforeResult()
+{
+    return replaced(contents().gradeCaption, "{grade}", "");
+}
+
 } // namespace Exam

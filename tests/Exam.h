@@ -48,5 +48,7 @@ std::string title(const std::string &window);
 // The school grade for a count of right answers, and its line.
 unsigned grade(unsigned rightAnswers);
 std::string gradeCaption(unsigned grade);
+// The grade's line before the result window has shown a result.
+std::string gradeCaptionBeforeResult();
 
 } // namespace Exam

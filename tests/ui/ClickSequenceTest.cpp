@@ -57,16 +57,27 @@ void pressSpaceOn(const QuizWindows &windows, Click &key)
     QTest::keyClick(focused, Qt::Key_Space);
 }
 
-// Presses the key in its window, brought forward first as a user would, where
-// the window's keyboard focus is; a hidden window takes no keys.
+// Gives the window the keyboard, as a window manager does when the user
+// clicks in it, where it has not got it: the platform the tests run on has
+// no window manager.
+void clickForward(QWidget &window)
+{
+    if (QApplication::activeWindow() == &window)
+        return;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        RC_FAIL("a click never brought the window forward");
+}
+
+// Presses the key where the window's keyboard focus is, once a click has
+// brought the window forward if another has the keyboard; a hidden window
+// takes no keys.
 void pressKey(const QuizWindows &windows, Click &key)
 {
     QWidget &window = key.window == 1 ? static_cast<QWidget &>(windows.questionWindow()) : windows.resultWindow();
     if (!window.isVisible())
         return;
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        RC_FAIL("the window never came forward for a key");
+    clickForward(window);
     if (key.target >= Click::Target::SpaceOnQuestionButton) {
         pressSpaceOn(windows, key);
         return;
@@ -90,25 +101,33 @@ std::optional<int> perform(const QuizWindows &windows, const ReferenceModel &mod
 {
     switch (click.target) {
     case Click::Target::QuestionButton:
+        clickForward(windows.questionWindow());
         windows.clickQuestionButton(click.index);
         break;
     case Click::Target::UnlockedQuestionButton:
+        clickForward(windows.questionWindow());
         windows.clickQuestionButton(model.unlockedQuestionButton());
         break;
     case Click::Target::Variant:
+        clickForward(windows.questionWindow());
         windows.clickVariant(click.index);
         break;
     case Click::Target::Ok:
+        clickForward(windows.questionWindow());
         windows.clickOk();
         break;
     case Click::Target::QuestionListRow:
+        clickForward(windows.questionWindow());
         if (windows.questionList()->count() > 0)
             clickRowRound(windows.questionList(), click.index);
         else
             QTest::mouseClick(windows.questionList()->viewport(), Qt::LeftButton);
         break;
     case Click::Target::ResultListRow:
-        if (windows.resultWindow().isVisible() && windows.resultList()->count() > 0)
+        if (!windows.resultWindow().isVisible())
+            break;
+        clickForward(windows.resultWindow());
+        if (windows.resultList()->count() > 0)
             clickRowRound(windows.resultList(), click.index);
         break;
     case Click::Target::CloseResultWindow:
@@ -173,7 +192,10 @@ void ClickSequenceTest::anySequenceOfClicksFollowsTheRules()
     const bool passed = rc::check("any sequence of clicks and keys on either window follows the rules", [this] {
         std::vector<Click> clicks = *clickSequence(clicksPerSequence);
         // Fresh windows for each sequence, and no others, so that closing the
-        // question window is what ends the program.
+        // question window is what ends the program. The last sequence's go
+        // first: its result window, hidden as it goes, would hand the
+        // keyboard to its question window.
+        windows.reset();
         windows = std::make_unique<QuizWindows>();
         ReferenceModel model;
         for (std::size_t step = 0; step < clicks.size(); ++step) {
@@ -187,6 +209,13 @@ void ClickSequenceTest::anySequenceOfClicksFollowsTheRules()
                 return;
             }
 
+            // The program hands the keyboard on through the window system,
+            // which may take a moment; the comparison below tells of a
+            // window that never gets it.
+            const auto keyboardWhereExpected = [this, &model] {
+                return WindowsState::keyboardWindowOf(*windows) == model.expected().keyboardWindow;
+            };
+            static_cast<void>(QTest::qWaitFor(keyboardWhereExpected, 2000));
             const WindowsState shown = WindowsState::of(*windows);
             if (!(shown == model.expected())) {
                 std::ostringstream differences;

@@ -21,7 +21,7 @@
 QuizWindows::QuizWindows()
     : m_windows(std::make_unique<ProgramWindows>())
 {
-    questionWindow().show();
+    m_windows->show();
     if (!QTest::qWaitForWindowExposed(&questionWindow()))
         qFatal("the question window was never exposed");
 }

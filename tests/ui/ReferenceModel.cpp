@@ -10,11 +10,25 @@
 ReferenceModel::ReferenceModel()
 {
     m_shown.enabledQuestionButtons = {1};
-    m_shown.gradeCaption = QStringLiteral("Оценка: ");
+    m_shown.gradeCaption = QString::fromStdString(Exam::gradeCaptionBeforeResult());
 }
 
+// A click in a window gives it the keyboard, as a window manager does, before
+// the program handles it; the result window, once shown, has it, and where
+// it is closed, the question window has it back.
 void ReferenceModel::apply(const Click &click)
 {
+    switch (click.target) {
+    case Click::Target::QuestionButton:
+    case Click::Target::UnlockedQuestionButton:
+    case Click::Target::Variant:
+    case Click::Target::Ok:
+    case Click::Target::QuestionListRow:
+        m_shown.keyboardWindow = 1;
+        break;
+    default:
+        break;
+    }
     switch (click.target) {
     case Click::Target::QuestionButton:
         if (click.index == m_unlocked)
@@ -36,9 +50,11 @@ void ReferenceModel::apply(const Click &click)
             m_shown.currentQuestionRow = int(click.index % m_shown.questionRows.size());
         break;
     case Click::Target::ResultListRow:
+        if (m_shown.resultWindowShown)
+            m_shown.keyboardWindow = 2;
         break;
     case Click::Target::CloseResultWindow:
-        m_shown.resultWindowShown = false;
+        hideResultWindow();
         break;
     case Click::Target::CloseQuestionWindow:
         m_programEnded = true;
@@ -54,14 +70,19 @@ void ReferenceModel::apply(const Click &click)
 // Space presses the control that has the focus, as a click does; Escape
 // closes the result window. The Tab keys only move the focus. Keys in a
 // hidden window are never pressed, and in the result window no other does
-// anything.
+// anything. A key meant for the window without the keyboard is pressed once
+// a click has brought that window forward.
 void ReferenceModel::pressKey(const Click &key)
 {
     if (key.window == 2) {
+        if (!m_shown.resultWindowShown)
+            return;
+        m_shown.keyboardWindow = 2;
         if (key.target == Click::Target::Escape)
-            m_shown.resultWindowShown = false;
+            hideResultWindow();
         return;
     }
+    m_shown.keyboardWindow = 1;
     switch (key.target) {
     case Click::Target::Digit:
     case Click::Target::KeypadDigit:
@@ -107,6 +128,7 @@ void ReferenceModel::checkAnswer()
 {
     if (m_unlocked == 0) {
         m_shown.resultWindowShown = true;
+        m_shown.keyboardWindow = 2;
         return;
     }
     if (!m_awaitingCheck)
@@ -142,6 +164,13 @@ void ReferenceModel::clearQuestionArea()
 void ReferenceModel::finish()
 {
     m_shown.resultWindowShown = true;
+    m_shown.keyboardWindow = 2;
     m_shown.resultRows = QStringList(m_verdicts.begin(), m_verdicts.end());
     m_shown.gradeCaption = QString::fromStdString(Exam::gradeCaption(Exam::grade(m_rightAnswers)));
+}
+
+void ReferenceModel::hideResultWindow()
+{
+    m_shown.resultWindowShown = false;
+    m_shown.keyboardWindow = 1;
 }

@@ -31,6 +31,7 @@ private:
     void checkAnswer();
     void clearQuestionArea();
     void finish();
+    void hideResultWindow();
     QString verdict(unsigned number) const;
 
     WindowsState m_shown;

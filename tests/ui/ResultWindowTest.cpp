@@ -76,7 +76,7 @@ void ResultWindowTest::startsHiddenAndEmptyInItsDesignedPlace()
     }
 
     QCOMPARE(windows->resultList()->count(), 0);
-    COMPARE_TEXT(windows->gradeLabel()->text(), QStringLiteral("Оценка: "));
+    COMPARE_TEXT(windows->gradeLabel()->text(), QString::fromStdString(Exam::gradeCaptionBeforeResult()));
 }
 
 void ResultWindowTest::fontsFollowTheDesign()

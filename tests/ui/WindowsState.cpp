@@ -5,6 +5,7 @@
 
 #include "QuizWindows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -26,7 +27,16 @@ WindowsState WindowsState::of(const QuizWindows &windows)
     state.resultWindowShown = windows.resultWindow().isVisible();
     state.resultRows = windows.resultRows();
     state.gradeCaption = windows.gradeLabel()->text();
+    state.keyboardWindow = keyboardWindowOf(windows);
     return state;
+}
+
+unsigned WindowsState::keyboardWindowOf(const QuizWindows &windows)
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (active == &windows.questionWindow())
+        return 1;
+    return active == &windows.resultWindow() ? 2 : 0;
 }
 
 namespace {
@@ -78,4 +88,5 @@ void describeDifferences(const WindowsState &actual, const WindowsState &expecte
     compare(os, "result window shown", actual.resultWindowShown, expected.resultWindowShown);
     compare(os, "result rows", actual.resultRows, expected.resultRows);
     compare(os, "grade caption", actual.gradeCaption, expected.gradeCaption);
+    compare(os, "window with the keyboard", actual.keyboardWindow, expected.keyboardWindow);
 }

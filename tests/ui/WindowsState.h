@@ -24,10 +24,14 @@ struct WindowsState {
     bool resultWindowShown = false;
     QStringList resultRows;
     QString gradeCaption;
+    // The window with the keyboard: 1 the question window, 2 the result
+    // window, 0 neither.
+    unsigned keyboardWindow = 1;
 
     bool operator==(const WindowsState &) const = default;
 
     static WindowsState of(const QuizWindows &windows);
+    static unsigned keyboardWindowOf(const QuizWindows &windows);
 };
 
 // Prints the fields in which two states differ.
