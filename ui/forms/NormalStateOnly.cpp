@@ -32,22 +32,10 @@ private:
 };
 
 // The window learns of the state once the desktop has put it in it, and asks
-// back. On Wayland the window has agreed to the state by then: Qt's Wayland
-// platform acknowledges the desktop's configure before it tells the window
-// (6.4, Debian 12's; 6.8, Debian 13's, passes the same test), and a desktop
-// that holds to the protocol (weston) ends the connection at the next frame
-// that is not the size that the window agreed to. So a maximised window is
-// also shown anew, on a surface of its own that has agreed to nothing. That
-// needs no frame sent between here and the queued hide, which Qt does not
-// order against other events: it holds because Qt sends a window's frame only
-// when its contents change, which asking a window of fixed size to fill the
-// screen does not do (the test passed with the hide delayed by 300 ms). The
-// Wayland test under weston fails, with the protocol error in the program's
-// output, once it does not hold. A full-screen window may stay smaller,
-// centred, until the desktop turns it back; showing it anew would move the
-// keyboard to the other window and back, and Qt asks the desktop to activate
-// each window that gets the keyboard, which a desktop that has already handed
-// it on (sway) shows as a window that needs attention.
+// back. On Wayland it has agreed to a maximised state by then, and a desktop
+// that holds to the protocol ends the connection at the next frame of
+// another size, so a maximised window is also shown anew, on a surface that
+// has agreed to nothing; a full-screen one is not (docs/behaviour.md).
 void NormalStateOnly::turnBack(Qt::WindowStates states)
 {
     const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
