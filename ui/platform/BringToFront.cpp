@@ -4,90 +4,13 @@
 #include "BringToFront.h"
 
 #include "OnWayland.h"
+#include "X11WindowRequests.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
-
-#if QT_CONFIG(xcb)
-#include "WindowManagerState.h"
-#endif
-
-namespace {
-
-#if QT_CONFIG(xcb)
-
-// A window that a desktop minimised, rolled up or moved to another workspace
-// is still shown as far as Qt knows, and raising and activating it may leave
-// it where it is: the window manager is asked to restore it, to unroll it and
-// to move it to the workspace in view, as a pager asks. It stays where it
-// was on the screen. The window manager may say that it is minimised before
-// Qt has heard of it, as when a key comes at once after the request. A
-// launcher's time of the click is the window's user time before it maps
-// again, so that a window manager that keeps windows from taking the focus
-// unasked lets it come back in front.
-// Returns whether the window is an X11 window.
-bool bringIntoViewOnX11(QWidget &window, const std::optional<std::uint32_t> &time)
-{
-    const auto state = WindowManagerState::of(window);
-    if (!state)
-        return false;
-    if (time)
-        state->setUserTime(*time);
-    // To the workspace in view first: a window manager restores a window
-    // on the workspace where it is.
-    if (const auto workspace = state->workspaceToMoveTo())
-        state->moveToWorkspace(*workspace);
-    if (state->isRolledUp())
-        state->unrollUp();
-    if (window.isMinimized() || state->isMinimised())
-        state->restore();
-    return true;
-}
-
-// Qt asks to activate a window at the time of the last event it had, which
-// may come before the user's click in the launcher: the click's own time is
-// asked with instead, where there is one.
-bool activateOnX11(QWidget &window, const std::optional<std::uint32_t> &time)
-{
-    const auto state = WindowManagerState::of(window);
-    if (!state || !time)
-        return false;
-    state->activate(*time);
-    return true;
-}
-
-bool endStartupFeedbackOnX11(QWidget &window, const StartupToken &startup)
-{
-    const auto state = WindowManagerState::of(window);
-    if (!state || startup.desktopStartupId.isEmpty())
-        return false;
-    state->tellLaunchers("remove: ID=" + startupNotificationValue(startup.desktopStartupId));
-    return true;
-}
-
-#else
-
-bool bringIntoViewOnX11(QWidget &, const std::optional<std::uint32_t> &)
-{
-    return false;
-}
-
-bool activateOnX11(QWidget &, const std::optional<std::uint32_t> &)
-{
-    return false;
-}
-
-bool endStartupFeedbackOnX11(QWidget &, const StartupToken &)
-{
-    return false;
-}
-
-#endif
-
-} // namespace
 
 void bringToFront(QWidget &window, const StartupToken &startup)
 {
