@@ -430,7 +430,12 @@ GRADE = exam.grade_caption(sum(answer == question.right_variant
 PAGE_TITLE = 'Тест по Паскалю'
 # The name by which each engine's browser is on the accessibility bus.
 APPLICATIONS = {'firefox': 'Firefox', 'webkit': 'MiniBrowser'}
-FIRST_QUESTION = 'Какой тип не существует в Паскале?'
+
+
+def read_rows(question):
+    """The question's rows as a screen reader names them: with their runs of
+    spaces read as one, and none at either end."""
+    return [' '.join(row.split()) for row in question.rows]
 
 
 def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: None):
@@ -475,12 +480,15 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
     if [radio.name for radio in tree.find('radio')] != [f'Вариант {k}' for k in range(1, 5)]:
         fail(f'{where} the variants are not named Вариант 1 to 4 at the start')
     one(tree, 'button', 'Ok: проверить ответ')
-    for n, answer in enumerate(answers, start=1):
+    for (n, answer), question in zip(enumerate(answers, start=1), exam.questions()):
         activate(one(tree, 'button', f'Вопрос {n}'))
         tree = read_until(lambda tree: one(tree, 'listbox', 'Текст вопроса').find('option')
                           and tree.find('radio')[0].name != 'Вариант 1', f'question {n} was not shown')
-        if n == 1 and one(tree, 'listbox', 'Текст вопроса').find('option')[0].name != FIRST_QUESTION:
-            fail(f'{where} question 1 does not read "{FIRST_QUESTION}"')
+        rows = read_rows(question)
+        tree = read_until(lambda tree: [' '.join(option.name.split()) for option in
+                                        one(tree, 'listbox', 'Текст вопроса').find('option')] == rows
+                          and [radio.name for radio in tree.find('radio')] == question.variants,
+                          f'question {n} was not read as its rows {rows} and variants {question.variants}')
         variant = tree.find('radio')[answer - 1].name
         activate(tree.find('radio')[answer - 1])
         tree = read_until(lambda tree: 'checked' in one(tree, 'radio', variant).marks,
@@ -518,8 +526,9 @@ def take_the_test_with_a_screen_reader_in(engine, origin):
             take_the_test_with_a_screen_reader(browser, origin + '/', AtspiTree(APPLICATIONS[engine], PAGE_TITLE),
                                                arrive)
         del os.environ['GNOME_ACCESSIBILITY']
-    print(f'{engine} with a screen reader: read every control\'s role, name and states, took the whole test'
-          ' through the accessibility tree alone and read the twelve verdicts and the grade')
+    print(f'{engine} with a screen reader: read every control\'s role, name and states and every question\'s'
+          ' rows and variants, took the whole test through the accessibility tree alone and read the twelve'
+          ' verdicts and the grade')
 
 
 @contextlib.contextmanager

@@ -3,6 +3,7 @@
 
 #include "PageAccessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
@@ -115,7 +116,9 @@ void activateControl(unsigned id)
 }
 
 // Qt 6.4 has no accessibility of its own in a browser, so it announces no
-// change: the tree is told anew after every repaint, show, hide, move and
+// change, and a list's accessible rows, which Qt keeps, would go on naming
+// the rows of the list as it first read them: a list whose rows change is
+// told so, as Qt's accessibility would tell it. The tree is told anew after every repaint, show, hide, move and
 // change of focus, once the events of the moment are handled, and only where
 // it differs from the last one told.
 class PageAccessibility : public QObject
@@ -129,6 +132,10 @@ public:
         connect(&m_telling, &QTimer::timeout, this, &PageAccessibility::tell);
         connect(qApp, &QApplication::focusChanged, &m_telling, qOverload<>(&QTimer::start));
         qApp->installEventFilter(this);
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *list = qobject_cast<QAbstractItemView *>(widget))
+                forgetRowsOnChange(*list);
+        }
     }
 
 protected:
@@ -150,6 +157,21 @@ protected:
     }
 
 private:
+    static void forgetRowsOnChange(QAbstractItemView &list)
+    {
+        const auto forget = [&list] {
+            QAccessibleTableModelChangeEvent change(&list, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(&list);
+            if (control && control->tableInterface())
+                control->tableInterface()->modelChange(&change);
+        };
+        QAbstractItemModel *rows = list.model();
+        connect(rows, &QAbstractItemModel::modelReset, &list, forget);
+        connect(rows, &QAbstractItemModel::rowsInserted, &list, forget);
+        connect(rows, &QAbstractItemModel::rowsRemoved, &list, forget);
+        connect(rows, &QAbstractItemModel::dataChanged, &list, forget);
+    }
+
     void tell()
     {
         const QByteArray tree = QJsonDocument(visibleWindows()).toJson(QJsonDocument::Compact);
