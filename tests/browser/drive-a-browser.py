@@ -39,6 +39,7 @@ page's may be left rejected with no one to handle it.
 """
 
 import contextlib
+import json
 import os
 import shutil
 import subprocess
@@ -285,24 +286,67 @@ def narrowed_and_widened(browser):
             10, f'in {browser.engine} the program\'s screen never became {width} pixels wide')
 
 
+# Keeps the last tree that the program told the page, as the page's event
+# "programtree" carries it, for FOCUS_FOLLOWS.
+KEEP_THE_PROGRAMS_TREE = '''(() => {
+    window.addEventListener('programtree', event => { window.programsTree = JSON.parse(event.detail); });
+    return true;
+})()'''
+# The controls that have the keyboard in the program, by the tree that the
+# program last told, and the page's focus: [[id, name]...], [id, name]. A
+# list's current row is marked focused whether or not the list has the
+# keyboard; where it has, the row is what the keyboard is on.
+FOCUSES = '''(() => {
+    const focused = (nodes, inFocus) => (nodes || []).flatMap(node => {
+        const inside = focused(node.children, node.focused);
+        const has = node.focused && (node.role !== 'option' || inFocus);
+        return inside.length ? inside : has ? [[String(node.id), node.name]] : [];
+    });
+    const element = document.activeElement;
+    return JSON.stringify([focused(window.programsTree, false),
+            [element && element.dataset.control || null, element && (element.getAttribute('aria-label')
+                                                                      || element.tagName)]]);
+})()'''
+
+
+def press_and_follow(browser, keys, where):
+    """Presses each key in turn, and after each waits for the page's focus to
+    be where the program's keyboard is."""
+    for key in keys:
+        browser.press(key)
+        deadline = time.monotonic() + 10
+        while True:
+            program, page = json.loads(browser.evaluate(FOCUSES))
+            if len(program) == 1 and program[0][0] == page[0]:
+                break
+            if time.monotonic() > deadline:
+                fail(f'in {browser.engine} the page\'s focus did not follow the program\'s after {key} {where}:'
+                     f' the program\'s keyboard is on {[name for _, name in program]}, the page\'s focus on'
+                     f' {page[1]}')
+            time.sleep(0.1)
+
+
 def take_the_test_by_keys(browser, url, shots):
     """The whole test with the keyboard alone, as the X11 test by keys takes
     it: Tab, or Shift+Tab back from the variants, to the open question
     button, Space, the answer's digit and Return, on a page narrowed and
     widened again first; then Escape puts the result window away and Return
-    brings it back."""
+    brings it back. After every key the page's focus is where the program's
+    keyboard is."""
     answers = exam.answers('screenshots')
     shoot = window_shooter(browser, '1', shots, 'Unit2', DesignedLayout())
     open_the_page(browser, url, f'in {browser.engine} by keys')
     start = shots / f'{browser.engine}-start-keys.png'
     settled(browser, start)
     narrowed_and_widened(browser)
+    browser.evaluate(KEEP_THE_PROGRAMS_TREE)
     for n, answer in enumerate(answers, start=1):
-        browser.press('Tab' if n == 1 else 'Shift+Tab', 'Space', str(answer), 'Return')
+        press_and_follow(browser, ['Tab' if n == 1 else 'Shift+Tab', 'Space', str(answer), 'Return'],
+                         f'in question {n}')
     shown = shoot('result-window-keys', unlike=start.read_bytes())
-    browser.press('Escape')
+    press_and_follow(browser, ['Escape'], 'in the result window')
     closed = shoot('result-window-keys-closed', unlike=shown)
-    browser.press('Return')
+    press_and_follow(browser, ['Return'], 'once the result window was put away')
     shoot('result-window-keys-again', unlike=closed)
 
 
@@ -580,7 +624,8 @@ def main():
     with checked(open_browser(engine, '1'), origin, f'in {engine} by keys') as browser:
         take_the_test_by_keys(browser, origin + '/', shots)
     print(f'{engine} by keys: took the whole test, put the result window away with Escape and brought it back'
-          ' with Return, leaving no rejection unhandled')
+          ' with Return, the page\'s focus following the program\'s after every key, leaving no rejection'
+          ' unhandled')
     if engine != 'chromium':
         take_the_test_with_a_screen_reader_in(engine, origin)
         return
