@@ -5,7 +5,7 @@
 // the site's release.json names, shows how much of it has come while it
 // loads (the program is megabytes), and says in plain words what stops it:
 // a page opened from a file, a browser without WebAssembly or WebGL, a
-// failed load, or the end of the test, which closing the question window
+// file missing, spoilt or cut short, a load that stalls, or the end of the test, which closing the question window
 // brings; and asks before the page is left while a test runs.
 'use strict';
 
@@ -45,6 +45,41 @@
         return null;
     }
 
+    // What stops a load, each in a sentence for the teacher: what happened
+    // and what to do.
+    const loadFailures = {
+        missing: address => 'Тест не загрузился: сервер не отдал файл ' + address
+            + '; скопируйте на сервер всю папку теста и обновите страницу.',
+        spoilt: address => 'Тест не загрузился: файл ' + address
+            + ' на сервере испорчен; скопируйте папку теста на сервер заново и обновите страницу.',
+        broken: 'Тест не загрузился: связь с сервером прервалась; проверьте сеть и обновите страницу.',
+        stalled: 'Тест не загружается: уже 20 секунд с сервера ничего не приходит; '
+            + 'проверьте сеть и попробуйте ещё раз.',
+        other: 'Тест не загрузился: браузер не смог запустить программу теста; обновите страницу, '
+            + 'а если это повторится, откройте её в свежей версии Chrome, Firefox, Edge или Safari.',
+    };
+    let loadFailed = false;
+    // Says why the load stopped, the first reason seen, and returns what
+    // never settles: Qt's loader is left waiting, for its own words for a
+    // failure are English, and its handling of one throws an error of its
+    // own (Qt 6.4).
+    function stopTheLoad(text) {
+        if (!loadFailed)
+            say(text, { offerAgain: true });
+        loadFailed = true;
+        return new Promise(function () {});
+    }
+    // A load that receives nothing for this long is taken for stalled.
+    const stallSeconds = 20;
+    function stallWatch() {
+        const timer = setTimeout(function () {
+            stopTheLoad(loadFailures.stalled);
+        }, stallSeconds * 1000);
+        return function () {
+            clearTimeout(timer);
+        };
+    }
+
     // The program's WebAssembly, counted as it arrives against its size,
     // which release.json gives: a server that compresses it on the way
     // tells only its compressed length. Without the size, a length the
@@ -53,8 +88,13 @@
     const fetchWhole = window.fetch.bind(window);
     let programSizes = {};
     window.fetch = function (resource, options) {
+        const address = new URL(String(resource), document.baseURI).href;
+        let answered = stallWatch();
         return fetchWhole(resource, options).then(function (response) {
-            const name = String(resource).split('/').pop();
+            answered();
+            if (!response.ok)
+                return stopTheLoad(loadFailures.missing(address));
+            const name = address.split('/').pop();
             const length = programSizes[name]
                 || (response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length')));
             const counted = name.endsWith('.wasm') && response.body && length > 0;
@@ -64,19 +104,32 @@
             const reader = response.body.getReader();
             const body = new ReadableStream({
                 pull(controller) {
+                    answered = stallWatch();
                     return reader.read().then(function ({ done, value }) {
+                        answered();
+                        if (loadFailed)
+                            return stopTheLoad();
                         if (done) {
+                            if (programSizes[name] && received < length)
+                                return stopTheLoad(loadFailures.broken);
                             controller.close();
-                            return;
+                            return undefined;
                         }
                         received += value.byteLength;
                         progress.value = Math.min(received / length, 1);
                         controller.enqueue(value);
+                        return undefined;
+                    }, function () {
+                        answered();
+                        return stopTheLoad(loadFailures.broken);
                     });
                 },
             });
             return new Response(body, { status: response.status, statusText: response.statusText,
                                         headers: response.headers });
+        }, function () {
+            answered();
+            return stopTheLoad(loadFailures.broken);
         });
     };
 
@@ -183,32 +236,31 @@
         return;
     }
 
-    function sayNotLoaded(reason) {
-        say('Тест не загрузился: ' + reason + '. Обновите страницу, чтобы попробовать ещё раз.', { offerAgain: true });
-    }
-
     // The program lies in a folder named by what it holds, which
     // release.json names and is asked for past the browser's cache: a new
     // release put on the server is what the next visit loads, whatever the
     // server says of how long to keep a file.
     function programFolder() {
-        return fetchWhole('release.json', { cache: 'no-cache' }).then(function (response) {
-            if (!response.ok)
-                throw new Error(response.status + ' ' + response.statusText + ' ' + response.url);
-            return response.json();
+        const address = new URL('release.json', document.baseURI).href;
+        return window.fetch('release.json', { cache: 'no-cache' }).then(function (response) {
+            return response.json().catch(function () {
+                return null;
+            });
         }).then(function (release) {
+            if (!release || typeof release.program !== 'string')
+                return stopTheLoad(loadFailures.spoilt(address));
             programSizes = release.sizes || {};
             return release.program;
         });
     }
 
     function loadScript(source) {
-        return new Promise(function (resolve, reject) {
+        return new Promise(function (resolve) {
             const script = document.createElement('script');
             script.src = source;
             script.onload = resolve;
             script.onerror = function () {
-                reject(new Error(source));
+                stopTheLoad(loadFailures.missing(script.src));
             };
             document.body.appendChild(script);
         });
@@ -219,7 +271,8 @@
             path: folder,
             canvasElements: [screen],
             showLoader: function () {
-                say('Тест загружается…', { loading: true });
+                if (!loadFailed)
+                    say('Тест загружается…', { loading: true });
             },
             showCanvas: function () {
                 notice.hidden = true;
@@ -228,7 +281,9 @@
                 screen.focus();
                 window.addEventListener('beforeunload', keepTheTest);
             },
-            showError: sayNotLoaded,
+            showError: function () {
+                stopTheLoad(loadFailures.other);
+            },
             showExit: function (crashed) {
                 if (crashed)
                     say('Тест прервался из-за ошибки. Обновите страницу, чтобы начать его заново.', { offerAgain: true });
@@ -247,7 +302,5 @@
         return loadScript(folder + 'qtloader.js').then(function () {
             start(folder);
         });
-    }).catch(function (error) {
-        sayNotLoaded(error.message || error);
     });
 })();
