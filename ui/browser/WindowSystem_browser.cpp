@@ -63,7 +63,7 @@ private:
 // it is shown is exposed whenever the page changes size: Qt's widgets then
 // forget that the window's place was given with its frame, and it opens a
 // frame's width and height up and left of its place.
-void createAheadOfShow(QWidget &)
+void createAheadOfShow(QWidget & /*window*/)
 {
 }
 

@@ -15,6 +15,6 @@ void createAheadOfShow(QWidget &window)
 }
 
 // A desktop's window manager keeps the windows within the user's reach.
-void settle(QWidget &, QWidget &, QWidget &)
+void settle(QWidget & /*questionWindow*/, QWidget & /*resultWindow*/, QWidget & /*okButton*/)
 {
 }

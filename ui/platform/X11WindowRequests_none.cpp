@@ -4,17 +4,17 @@
 #include "X11WindowRequests.h"
 
 // With no X11 there is no window manager to ask.
-bool bringIntoViewOnX11(QWidget &, const std::optional<std::uint32_t> &)
+bool bringIntoViewOnX11(QWidget & /*window*/, const std::optional<std::uint32_t> & /*time*/)
 {
     return false;
 }
 
-bool activateOnX11(QWidget &, const std::optional<std::uint32_t> &)
+bool activateOnX11(QWidget & /*window*/, const std::optional<std::uint32_t> & /*time*/)
 {
     return false;
 }
 
-bool endStartupFeedbackOnX11(QWidget &, const StartupToken &)
+bool endStartupFeedbackOnX11(QWidget & /*window*/, const StartupToken & /*startup*/)
 {
     return false;
 }
