@@ -22,10 +22,42 @@ function keyEventLike(event, key = event.key) {
     });
 }
 
-// Usage: mirrorTheProgram(SCREEN, MIRROR, ACTIVATE), where SCREEN is the
-// program's canvas, MIRROR the element that holds the mirror over it, and
-// ACTIVATE(id) the program's activation of the control of that id.
-function mirrorTheProgram(screen, mirror, activate) {
+// What a screen reader on the desktop hears of the program's changes that
+// the focus does not bring: a question's text once it is shown, and a
+// question button that comes open. PREVIOUS and NODES are two trees told
+// one after the other; a window shown anew is left to the focus, which
+// moves into it.
+function announcements(previous, nodes) {
+    const before = new Map();
+    const walk = (tree, visit) => (tree || []).forEach(node => {
+        visit(node);
+        walk(node.children, visit);
+    });
+    walk(previous, node => before.set(node.id, node));
+    const rows = listbox => (listbox.children || []).map(option => option.name.trim()).filter(Boolean);
+    const said = [];
+    for (const window of nodes) {
+        if (!before.has(window.id))
+            continue;
+        walk([window], node => {
+            const earlier = before.get(node.id);
+            if (!earlier)
+                return;
+            if (node.role === 'listbox' && rows(node).length && rows(node).join('\n') !== rows(earlier).join('\n'))
+                said.push(rows(node).join(' '));
+            if (node.role === 'button' && earlier.disabled && !node.disabled)
+                said.push(node.name + ' открыт');
+        });
+    }
+    return said.join('. ');
+}
+
+// Usage: mirrorTheProgram(SCREEN, MIRROR, ANNOUNCEMENTS, ACTIVATE), where
+// SCREEN is the program's canvas, MIRROR the element that holds the mirror
+// over it, ANNOUNCEMENTS a live region for what changes away from the
+// focus, and ACTIVATE(id) the program's activation of the control of that
+// id.
+function mirrorTheProgram(screen, mirror, announced, activate) {
     const elements = new Map();
     // Roles whose name is their element's own text, and not a label.
     const namedByText = new Set(['', 'option']);
@@ -99,9 +131,15 @@ function mirrorTheProgram(screen, mirror, activate) {
             focused.focus({ preventScroll: true });
     }
 
+    let told = [];
     window.addEventListener('programtree', function (event) {
         const seen = new Set();
-        focused = lay(JSON.parse(event.detail), mirror, [0, 0], seen);
+        const tree = JSON.parse(event.detail);
+        const news = announcements(told, tree);
+        told = tree;
+        if (news)
+            announced.textContent = news;
+        focused = lay(tree, mirror, [0, 0], seen);
         for (const id of [...elements.keys()]) {
             if (!seen.has(id))
                 elements.delete(id);

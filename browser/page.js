@@ -291,7 +291,7 @@
                     say(testEnded, { offerAgain: true });
             },
         });
-        mirrorTheProgram(screen, mirror, function (id) {
+        mirrorTheProgram(screen, mirror, document.getElementById('announcements'), function (id) {
             loader.module().activateControl(id);
         });
         loader.loadEmscriptenModule('pascal-quiz');

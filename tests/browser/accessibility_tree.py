@@ -86,7 +86,8 @@ class AtspiTree:
 
     # AT-SPI's roles in Chromium's words; a role left out keeps its name.
     ROLES = {'document web': 'RootWebArea', 'push button': 'button', 'radio button': 'radio',
-             'list box': 'listbox', 'list item': 'option', 'panel': 'group', 'section': 'generic'}
+             'list box': 'listbox', 'list item': 'option', 'panel': 'group', 'section': 'generic',
+             'status bar': 'status'}
     # Where a page's document may be, below the application.
     ON_THE_WAY = {'application', 'frame', 'filler', 'panel', 'page tab list', 'page tab', 'scroll pane',
                   'internal frame'}

@@ -511,6 +511,11 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
     def usable(tree, number):
         return 'disabled' not in one(tree, 'button', f'Вопрос {number}').marks
 
+    def announced(tree):
+        """What the page's live regions hold, each as a screen reader reads it."""
+        return [' '.join(' '.join(text.name for text in region.find('StaticText')).split())
+                for region in tree.find('status')]
+
     def focused(tree):
         """The names of the program's controls that have the keyboard."""
         return [node.name for window in tree.find('dialog') for node in window.descendants() if 'focused' in node.marks]
@@ -533,6 +538,8 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
                                         one(tree, 'listbox', 'Текст вопроса').find('option')] == rows
                           and [radio.name for radio in tree.find('radio')] == question.variants,
                           f'question {n} was not read as its rows {rows} and variants {question.variants}')
+        heard = ' '.join(row for row in rows if row)
+        tree = read_until(lambda tree: heard in announced(tree), f'question {n}\'s text was not announced: "{heard}"')
         variant = tree.find('radio')[answer - 1].name
         activate(tree.find('radio')[answer - 1])
         tree = read_until(lambda tree: 'checked' in one(tree, 'radio', variant).marks,
@@ -541,6 +548,8 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
         if n < 12:
             tree = read_until(lambda tree: usable(tree, n + 1) and not usable(tree, n),
                               f'Ok on question {n} did not open question {n + 1} alone')
+            tree = read_until(lambda tree: f'Вопрос {n + 1} открыт' in announced(tree),
+                              f'Ok on question {n} did not announce "Вопрос {n + 1} открыт"')
     tree = read_until(lambda tree: tree.find('dialog', exam.title('result-window')), 'the result window never came')
     result = one(tree, 'dialog', exam.title('result-window'))
     verdicts = [option.name for option in result.find('option')]
@@ -571,8 +580,8 @@ def take_the_test_with_a_screen_reader_in(engine, origin):
                                                arrive)
         del os.environ['GNOME_ACCESSIBILITY']
     print(f'{engine} with a screen reader: read every control\'s role, name and states and every question\'s'
-          ' rows and variants, took the whole test through the accessibility tree alone and read the twelve'
-          ' verdicts and the grade')
+          ' rows and variants, heard each question\'s text and each question button that came open announced,'
+          ' took the whole test through the accessibility tree alone and read the twelve verdicts and the grade')
 
 
 @contextlib.contextmanager
