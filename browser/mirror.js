@@ -61,6 +61,8 @@ function mirrorTheProgram(screen, mirror, announced, activate) {
     const elements = new Map();
     // Roles whose name is their element's own text, and not a label.
     const namedByText = new Set(['', 'option']);
+    // What a question's blank row reads as, for an option needs a name.
+    const blankRow = 'пустая строка';
 
     function show(element, node, parentPlace) {
         const [x, y, width, height] = node.place;
@@ -70,7 +72,8 @@ function mirrorTheProgram(screen, mirror, announced, activate) {
         element.style.height = height + 'px';
         const attributes = {
             'role': node.role || null,
-            'aria-label': namedByText.has(node.role) ? null : node.name,
+            'aria-label': node.role === 'option' && !node.name.trim() ? blankRow
+                : namedByText.has(node.role) ? null : node.name,
             'aria-disabled': node.disabled ? 'true' : null,
             'aria-checked': node.checkable || node.role === 'radio' ? String(Boolean(node.checked)) : null,
             'aria-selected': node.role === 'option' ? String(Boolean(node.selected)) : null,

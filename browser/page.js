@@ -16,6 +16,7 @@
     const again = document.getElementById('again');
     const screen = document.getElementById('screen');
     const mirror = document.getElementById('mirror');
+    document.getElementById('heading').hidden = false;
     const testEnded = 'Тест окончен. Чтобы пройти его снова, обновите страницу или нажмите кнопку ниже.';
 
     // While a test runs, leaving the page or loading it again would lose its
@@ -145,6 +146,21 @@
             return answer;
         };
     }
+
+    // On a touch screen Qt adds to the page an unseen text field of its own,
+    // which calls up the on-screen keyboard: it is named, and kept in the
+    // page's main region with everything else.
+    const main = document.querySelector('main');
+    new MutationObserver(function (changes) {
+        for (const change of changes) {
+            for (const added of change.addedNodes) {
+                if (added.tagName === 'INPUT') {
+                    added.setAttribute('aria-label', 'Ввод с экранной клавиатуры');
+                    main.appendChild(added);
+                }
+            }
+        }
+    }).observe(document.body, { childList: true });
 
     // WebKit names Shift+Tab "Unidentified", though its code is still Tab;
     // Qt goes by the name and would drop the key, so it is handed on under

@@ -478,8 +478,9 @@ APPLICATIONS = {'firefox': 'Firefox', 'webkit': 'MiniBrowser'}
 
 def read_rows(question):
     """The question's rows as a screen reader names them: with their runs of
-    spaces read as one, and none at either end."""
-    return [' '.join(row.split()) for row in question.rows]
+    spaces read as one, and none at either end; a blank row by the page's
+    name for it."""
+    return [' '.join(row.split()) or 'пустая строка' for row in question.rows]
 
 
 def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: None):
@@ -538,7 +539,7 @@ def take_the_test_with_a_screen_reader(browser, url, page_tree, arrive=lambda: N
                                         one(tree, 'listbox', 'Текст вопроса').find('option')] == rows
                           and [radio.name for radio in tree.find('radio')] == question.variants,
                           f'question {n} was not read as its rows {rows} and variants {question.variants}')
-        heard = ' '.join(row for row in rows if row)
+        heard = ' '.join(' '.join(row.split()) for row in question.rows if row.strip())
         tree = read_until(lambda tree: heard in announced(tree), f'question {n}\'s text was not announced: "{heard}"')
         variant = tree.find('radio')[answer - 1].name
         activate(tree.find('radio')[answer - 1])
