@@ -20,17 +20,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import exam  # noqa: E402
 
 from browser_pages import WebDriverPage  # noqa: E402
+from failing import fail, wait_until  # noqa: E402
 
 RUN_AXE = '''const done = arguments[arguments.length - 1];
 axe.run(document, { resultTypes: ['violations'] }).then(
     results => done(results.violations.map(v => v.id + ' (' + v.impact + '): '
                                            + v.nodes.map(n => n.target.join(' ')).join(', '))),
     error => done(['axe could not run: ' + error]));'''
-
-
-def fail(message):
-    print(f'FAIL: {message}', file=sys.stderr)
-    sys.exit(1)
 
 
 def violations(driver):
@@ -41,14 +37,6 @@ def check(driver, where):
     found = violations(driver)
     if found:
         fail(f'axe-core found on the page {where}: ' + '; '.join(found))
-
-
-def wait_until(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            fail(what)
-        time.sleep(0.1)
 
 
 def take_the_test(driver, device):

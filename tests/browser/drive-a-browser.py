@@ -50,6 +50,7 @@ from pathlib import Path
 
 from accessibility_tree import AtspiTree, ChromiumTree
 from browser_pages import open_browser
+from failing import fail, wait_until
 from local_chromium import serve
 
 HERE = Path(__file__).resolve().parent
@@ -71,11 +72,6 @@ WITHOUT_JAVASCRIPT = 'Для теста в браузере нужен JavaScrip
 CLOSE_FROM_RIGHT, CLOSE_FROM_TOP = 14, 13
 
 
-def fail(message):
-    print(f'FAIL: {message}', file=sys.stderr)
-    sys.exit(1)
-
-
 def from_scripts(command):
     """What the X11 tests' shell helpers say, split into words."""
     words = subprocess.run(['bash', '-c', f'source "{SCRIPTS}/x11-session.sh" && source "{SCRIPTS}/form-layout.sh" '
@@ -86,14 +82,6 @@ def from_scripts(command):
 def point(text):
     x, y = text.split(',')
     return int(x), int(y)
-
-
-def wait_until(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            fail(what)
-        time.sleep(0.1)
 
 
 def requests_elsewhere(browser, origin):

@@ -33,11 +33,6 @@ BROKEN = 'Тест не загрузился: связь с сервером п�
 STALLED = 'Тест не загружается: уже 20 секунд с сервера ничего не приходит; проверьте сеть и попробуйте ещё раз.'
 
 
-def fail(message):
-    print(f'FAIL: {message}', file=sys.stderr)
-    sys.exit(1)
-
-
 class FaultyHandler(QuietHandler):
     """Serves the site, but for the one file that the server's fault is
     about: what it does with it."""
