@@ -10,6 +10,8 @@
 'use strict';
 
 (function () {
+    // The release's folder, which this script lies in with the program.
+    const ownFolder = new URL('.', document.currentScript.src).pathname.split('/').slice(-2).join('/');
     const notice = document.getElementById('notice');
     const noticeText = document.getElementById('notice-text');
     const progress = document.getElementById('progress');
@@ -252,10 +254,14 @@
         return;
     }
 
-    // The program lies in a folder named by what it holds, which
-    // release.json names and is asked for past the browser's cache: a new
-    // release put on the server is what the next visit loads, whatever the
-    // server says of how long to keep a file.
+    // A release, the program and this page alike, lies in a folder named by
+    // what it holds, which index.html links and release.json names. A
+    // browser may keep index.html, and so the release it links, for days;
+    // release.json is asked for past its cache, and where it names another
+    // release the page is loaded again, once, which has the browser ask for
+    // index.html anew: a new release put on the server is what the next
+    // visit loads, and never one release's page with another's program.
+    const reloadedFor = 'pascal-quiz reloaded for';
     function programFolder() {
         const address = new URL('release.json', document.baseURI).href;
         return window.fetch('release.json', { cache: 'no-cache' }).then(function (response) {
@@ -265,8 +271,15 @@
         }).then(function (release) {
             if (!release || typeof release.program !== 'string')
                 return stopTheLoad(loadFailures.spoilt(address));
-            programSizes = release.sizes || {};
-            return release.program;
+            if (release.program !== ownFolder && sessionStorage.getItem(reloadedFor) !== release.program) {
+                sessionStorage.setItem(reloadedFor, release.program);
+                window.location.reload();
+                return new Promise(function () {});
+            }
+            sessionStorage.removeItem(reloadedFor);
+            if (release.program === ownFolder)
+                programSizes = release.sizes || {};
+            return ownFolder;
         });
     }
 

@@ -64,8 +64,7 @@ def main(site, axe):
         shutil.copytree(site, served)
         shutil.copy(axe, served / 'axe.min.js')
         index = served / 'index.html'
-        index.write_text(index.read_text().replace('<script src="page.js">',
-                                                   '<script src="axe.min.js"></script>\n<script src="page.js">'))
+        index.write_text(index.read_text().replace('</head>', '<script src="axe.min.js"></script>\n</head>'))
         server = serve(str(served))
         page_address = f'http://127.0.0.1:{server.server_port}/'
         for device in ('a computer', 'a phone'):

@@ -114,8 +114,7 @@ def watched_site(site, work):
     shutil.copytree(site, served)
     (served / 'watch-rejections.js').write_text(WATCH_REJECTIONS)
     page = served / 'index.html'
-    page.write_text(page.read_text().replace('<script src="page.js">',
-                                             '<script src="watch-rejections.js"></script>\n<script src="page.js">'))
+    page.write_text(page.read_text().replace('</head>', '<script src="watch-rejections.js"></script>\n</head>'))
     return served
 
 

@@ -98,8 +98,7 @@ def main(site):
         shutil.copytree(site, served)
         (served / 'watch-errors.js').write_text(WATCH_ERRORS)
         page = served / 'index.html'
-        page.write_text(page.read_text().replace('<script src="page.js">',
-                                                 '<script src="watch-errors.js"></script>\n<script src="page.js">'))
+        page.write_text(page.read_text().replace('</head>', '<script src="watch-errors.js"></script>\n</head>'))
         folder = json.loads((served / 'release.json').read_text())['program']
         server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
                                                  functools.partial(FaultyHandler, directory=str(served)))
