@@ -65,7 +65,7 @@ private:
 void AccessibilityTest::init()
 {
     QuizWindowsTest::init();
-    form1().activateWindow();
+    // The program gives its question window the keyboard as it starts.
     QVERIFY(QTest::qWaitForWindowActive(&form1()));
 }
 
@@ -195,7 +195,7 @@ void AccessibilityTest::theResultAsAScreenReaderSeesIt()
 
     QAccessibleInterface *grade = accessible(windows->gradeLabel());
     QCOMPARE(grade->role(), QAccessible::StaticText);
-    COMPARE_TEXT(grade->text(QAccessible::Name), QStringLiteral("Оценка: 5"));
+    COMPARE_TEXT(grade->text(QAccessible::Name), QString::fromStdString(Exam::gradeCaption(5)));
     for (unsigned n = 1; n <= 12; ++n)
         QVERIFY(accessible(windows->questionButton(n))->state().disabled);
 }

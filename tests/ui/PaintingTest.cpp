@@ -107,7 +107,6 @@ void PaintingTest::startWith(bool otherInactiveColours)
     windows = std::make_unique<QuizWindows>();
     m_other = std::make_unique<QWidget>();
     m_other->resize(100, 100);
-    form1().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form1()));
     // Making it ready ends with its native window.
     QTRY_VERIFY(form2().windowHandle());

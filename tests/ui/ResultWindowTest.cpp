@@ -160,7 +160,7 @@ void ResultWindowTest::okAfterTheLastQuestionShowsItAgainUnchanged()
     windows->clickOk();
     QVERIFY(form2().isVisible());
     QCOMPARE(windows->resultRows(), rows);
-    COMPARE_TEXT(windows->gradeLabel()->text(), QStringLiteral("Оценка: 5"));
+    COMPARE_TEXT(windows->gradeLabel()->text(), QString::fromStdString(Exam::gradeCaption(5)));
 
     // Shown already, a further Ok leaves it as it is too.
     windows->clickOk();
@@ -178,6 +178,7 @@ void ResultWindowTest::okAndReturnBringBackAMinimisedResultWindow()
         form2().setWindowState(form2().windowState() | Qt::WindowMinimized);
         QVERIFY(form2().isMinimized());
         if (withReturn) {
+            // As a click in the question window gives it the keyboard.
             form1().activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&form1()));
             QTest::keyClick(&form1(), Qt::Key_Return);
@@ -228,7 +229,7 @@ void ResultWindowTest::everyGradeCaptionFitsTheWindow()
                                      ->geometry.topLeft();
     for (unsigned grade = 2; grade <= 5; ++grade) {
         QLabel *label = windows->gradeLabel();
-        form2().setGradeCaption(QStringLiteral("Оценка: %1").arg(grade).toStdString());
+        form2().setGradeCaption(Exam::gradeCaption(grade));
         const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
 
         const QString where = label->text();
