@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Exam.h"
 #include "QuestionWindowControls.h"
 #include "ResultWindowControls.h"
 
@@ -22,7 +23,7 @@ struct FakeUi {
     std::array<bool, 12> questionButtonEnabled{true};
     int resultWindowShows = 0;
     std::vector<std::string> resultRows;
-    std::string gradeCaption = "Оценка: ";
+    std::string gradeCaption = Exam::gradeCaptionBeforeResult();
 
     bool operator==(const FakeUi &) const = default;
 };

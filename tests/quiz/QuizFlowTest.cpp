@@ -105,7 +105,7 @@ TEST_F(QuizFlowTest, OkEmptiesTheQuestionAreaAndUnlocksTheNextQuestion)
     EXPECT_EQ(controls.ui.questionFontSize, 8);
     EXPECT_EQ(controls.enabledQuestionButtons(), std::vector<unsigned>{4});
     EXPECT_EQ(flow.QuestionNo(), 3) << "the question checked last stays the current one";
-    EXPECT_EQ(flow.ResultLine(3), "№3 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.ResultLine(3), Exam::verdictLine(3, Exam::rightVariant(3)));
     EXPECT_EQ(flow.RightCount(), 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(QuizFlowTest, OkWithNoVariantRecordsNoAnswerAndMovesOn)
 {
     answer(1, std::nullopt);
 
-    EXPECT_EQ(flow.ResultLine(1), "№1 - ОТВЕТ НЕ ДАН!");
+    EXPECT_EQ(flow.ResultLine(1), Exam::verdictLine(1, std::nullopt));
     EXPECT_EQ(flow.RightCount(), 0);
     EXPECT_EQ(controls.enabledQuestionButtons(), std::vector<unsigned>{2});
 }
@@ -130,10 +130,10 @@ TEST_F(QuizFlowTest, JudgesByTheRightVariantWhereCaptionsRepeat)
     answer(10, 3);
     answer(11, 3);
 
-    EXPECT_EQ(flow.ResultLine(4), "№4 - ПРАВИЛЬНО!");
-    EXPECT_EQ(flow.ResultLine(5), "№5 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) read()! ВЕРНЫЙ - 1) writeln()!");
-    EXPECT_EQ(flow.ResultLine(10), "№10 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) 10! ВЕРНЫЙ - 1) 11!");
-    EXPECT_EQ(flow.ResultLine(11), "№11 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.ResultLine(4), Exam::verdictLine(4, Exam::rightVariant(4)));
+    EXPECT_EQ(flow.ResultLine(5), Exam::verdictLine(5, 3));
+    EXPECT_EQ(flow.ResultLine(10), Exam::verdictLine(10, 3));
+    EXPECT_EQ(flow.ResultLine(11), Exam::verdictLine(11, Exam::rightVariant(11)));
     EXPECT_EQ(flow.RightCount(), 2);
 }
 
@@ -144,7 +144,7 @@ TEST_F(QuizFlowTest, AVariantCheckedBeforeQuestionOneStaysCheckedForIt)
     EXPECT_TRUE(controls.isVariantChecked(4));
 
     flow.CheckAnswer();
-    EXPECT_EQ(flow.ResultLine(1), "№1 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.ResultLine(1), Exam::verdictLine(1, Exam::rightVariant(1)));
     EXPECT_EQ(flow.RightCount(), 1);
 }
 
@@ -167,7 +167,7 @@ TEST_F(QuizFlowTest, ShowingTheSameQuestionAgainShowsItAfresh)
     flow.ShowQuestion(2);
     flow.CheckAnswer();
 
-    EXPECT_EQ(flow.ResultLine(2), "№2 - ОТВЕТ НЕ ДАН!");
+    EXPECT_EQ(flow.ResultLine(2), Exam::verdictLine(2, std::nullopt));
 }
 
 TEST_F(QuizFlowTest, ASecondOkOnACheckedQuestionChangesNothing)
@@ -187,7 +187,7 @@ TEST_F(QuizFlowTest, ASecondOkOnACheckedQuestionChangesNothing)
 
     EXPECT_EQ(controls.ui, withLaterChoice);
     EXPECT_EQ(flow.RightCount(), 2);
-    EXPECT_EQ(flow.ResultLine(2), "№2 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.ResultLine(2), Exam::verdictLine(2, Exam::rightVariant(2)));
 }
 
 TEST_F(QuizFlowTest, TheLastOkShowsTheResult)
@@ -196,8 +196,8 @@ TEST_F(QuizFlowTest, TheLastOkShowsTheResult)
 
     EXPECT_EQ(controls.ui.resultWindowShows, 1);
     EXPECT_EQ(controls.ui.resultRows.size(), 12u);
-    EXPECT_EQ(controls.ui.resultRows.back(), "№12 - ПРАВИЛЬНО!");
-    EXPECT_EQ(controls.ui.gradeCaption, "Оценка: 5");
+    EXPECT_EQ(controls.ui.resultRows.back(), Exam::verdictLine(12, Exam::rightVariant(12)));
+    EXPECT_EQ(controls.ui.gradeCaption, Exam::gradeCaption(5));
     EXPECT_EQ(flow.RightCount(), 12);
     EXPECT_TRUE(controls.enabledQuestionButtons().empty());
     EXPECT_TRUE(controls.ui.questionRows.empty());
@@ -214,7 +214,7 @@ TEST_F(QuizFlowTest, OkAfterTheResultShowsItAgainUnchanged)
 
     EXPECT_EQ(controls.ui, expected);
     EXPECT_EQ(flow.RightCount(), 12);
-    EXPECT_EQ(flow.ResultLine(12), "№12 - ПРАВИЛЬНО!");
+    EXPECT_EQ(flow.ResultLine(12), Exam::verdictLine(12, Exam::rightVariant(12)));
 }
 
 TEST_F(QuizFlowTest, AWholeRunYieldsTheResultRowsAndTheGrade)
@@ -222,22 +222,22 @@ TEST_F(QuizFlowTest, AWholeRunYieldsTheResultRowsAndTheGrade)
     answerAll({4, 1, 3, 1, 1, 4, std::nullopt, 1, 4, 3, 3, 1});
 
     const std::vector<std::string> expected = {
-        "№1 - ПРАВИЛЬНО!",
-        "№2 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 1) 110! ВЕРНЫЙ - 2) 120!",
-        "№3 - ПРАВИЛЬНО!",
-        "№4 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 1) writeln()! ВЕРНЫЙ - 3) read()!",
-        "№5 - ПРАВИЛЬНО!",
-        "№6 - ПРАВИЛЬНО!",
-        "№7 - ОТВЕТ НЕ ДАН!",
-        "№8 - ПРАВИЛЬНО!",
-        "№9 - ПРАВИЛЬНО!",
-        "№10 - НЕПРАВИЛЬНО! ДАН ОТВЕТ - 3) 10! ВЕРНЫЙ - 1) 11!",
-        "№11 - ПРАВИЛЬНО!",
-        "№12 - ПРАВИЛЬНО!",
+        Exam::verdictLine(1, Exam::rightVariant(1)),
+        Exam::verdictLine(2, 1),
+        Exam::verdictLine(3, Exam::rightVariant(3)),
+        Exam::verdictLine(4, 1),
+        Exam::verdictLine(5, Exam::rightVariant(5)),
+        Exam::verdictLine(6, Exam::rightVariant(6)),
+        Exam::verdictLine(7, std::nullopt),
+        Exam::verdictLine(8, Exam::rightVariant(8)),
+        Exam::verdictLine(9, Exam::rightVariant(9)),
+        Exam::verdictLine(10, 3),
+        Exam::verdictLine(11, Exam::rightVariant(11)),
+        Exam::verdictLine(12, Exam::rightVariant(12)),
     };
     EXPECT_EQ(controls.ui.resultRows, expected);
     EXPECT_EQ(flow.RightCount(), 8);
-    EXPECT_EQ(controls.ui.gradeCaption, "Оценка: 3");
+    EXPECT_EQ(controls.ui.gradeCaption, Exam::gradeCaption(3));
 }
 
 TEST_F(QuizFlowTest, OnlyTheNextQuestionIsEverUnlocked)

@@ -191,7 +191,8 @@ void AccessibilityTest::theResultAsAScreenReaderSeesIt()
     QAccessibleInterface *list = accessible(windows->resultList());
     COMPARE_TEXT(list->text(QAccessible::Name), QStringLiteral("Итоги по вопросам"));
     QCOMPARE(list->childCount(), 12);
-    COMPARE_TEXT(list->child(10)->text(QAccessible::Name), QStringLiteral("№11 - ПРАВИЛЬНО!"));
+    COMPARE_TEXT(list->child(10)->text(QAccessible::Name),
+                 QString::fromStdString(Exam::verdictLine(11, Exam::rightVariant(11))));
 
     QAccessibleInterface *grade = accessible(windows->gradeLabel());
     QCOMPARE(grade->role(), QAccessible::StaticText);
@@ -309,7 +310,8 @@ void AccessibilityTest::aDigitChoosesItsVariantWhereverTheFocusIs()
     QCOMPARE(focused(), windows->variant(1));
 
     press(Qt::Key_Return);
-    COMPARE_TEXT(QString::fromStdString(form1().quiz().ResultLine(1)), QStringLiteral("№1 - ПРАВИЛЬНО!"));
+    COMPARE_TEXT(QString::fromStdString(form1().quiz().ResultLine(1)),
+                 QString::fromStdString(Exam::verdictLine(1, Exam::rightVariant(1))));
     QCOMPARE(windows->enabledQuestionButtons(), QList<unsigned>{2});
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Click.h"
+#include "Exam.h"
 #include "QuizWindows.h"
 #include "ReferenceModel.h"
 #include "WindowsState.h"
@@ -171,7 +172,7 @@ void checkInvariants(const quiz::QuizFlow &quiz, const std::string &where)
             continue;
         require(checked == n - 1, where + "question " + std::to_string(n) + " was checked before the one before it");
         ++checked;
-        judgedRight += line.ends_with(" - ПРАВИЛЬНО!") ? 1 : 0;
+        judgedRight += line == Exam::verdictLine(n, Exam::rightVariant(n)) ? 1 : 0;
     }
     require(quiz.RightCount() == judgedRight, where + "the count of right answers does not match the verdicts");
     require(quiz.QuestionNo() <= std::min(checked + 1, 12U), where + "a question past the next one was shown");
