@@ -453,6 +453,46 @@ def take_the_test_on_a_page_of(width, height, kind, origin, shots):
             fail(f'{what} the page was shown at {shown_at} screen pixels a pixel of its own, not {ratio}')
 
 
+# Pages lower than the question window, at a device pixel ratio of 2: a
+# screen of 1280 by 720 at 200 % less the browser's bars, and one of 1366 by
+# 768. The page scrolls to what lies below.
+SHORT_PAGES = [(640, 295), (683, 319)]
+
+
+def take_the_test_on_a_short_page(width, height, origin):
+    """The whole test by clicks on a page of the size, each control scrolled
+    to first as a user scrolls the page; the result window must list the
+    verdicts of the answers given."""
+    what = f'on a short page of {width}x{height}'
+    with checked(open_browser('chromium', '1'), origin, what) as browser:
+        browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': False})
+        open_the_page(browser, origin + '/', what)
+        layout = MirroredLayout(browser)
+
+        def click(control):
+            x, y, control_width, control_height = layout.control(control)
+            below = y + control_height - browser.evaluate('window.innerHeight')
+            if below > 0 or y < 0:
+                browser.evaluate(f'window.scrollBy(0, {below + 8 if below > 0 else y - 8})')
+                x, y, control_width, control_height = layout.control(control)
+            if y < 0 or y + control_height > browser.evaluate('window.innerHeight'):
+                fail(f'{what} the page did not scroll to {control}')
+            browser.click(x + control_width / 2, y + control_height / 2)
+
+        for n, answer in enumerate(exam.answers('screenshots'), start=1):
+            click(f'SpeedButton{n}')
+            wait_until(lambda: layout.rect('[role="radio"][aria-checked]') and 'Вариант 1' != browser.evaluate(
+                "document.querySelector('#mirror [role=\"radio\"]').getAttribute('aria-label')"), 10,
+                f'{what} question {n} was not shown')
+            click(f'RB{answer}')
+            click('SpeedButton16')
+        shown = (f"[...document.querySelectorAll('#mirror [role=\"dialog\"][aria-label=\"{exam.title('result-window')}\"]"
+                 " [role=\"option\"]')].map(option => option.textContent)")
+        wait_until(lambda: browser.evaluate(shown) == VERDICTS, 10,
+                   f'{what} the result window lists {browser.evaluate(shown)}')
+
+
 # What a screen reader reads of the result window once the screenshots'
 # answers are taken, as the tests' exam says.
 VERDICTS = [exam.verdict_line(n, answer) for n, answer in enumerate(exam.answers('screenshots'), start=1)]
@@ -612,6 +652,10 @@ def main():
             take_the_test_on_a_page_of(width, height, kind, origin, shots)
             print(f'chromium on a page of {width}x{height}: took the whole test by '
                   f'{"touch" if kind == "phone" else "clicks"}, both windows whole on the page and Ok never covered')
+        for width, height in SHORT_PAGES:
+            take_the_test_on_a_short_page(width, height, origin)
+            print(f'chromium on a short page of {width}x{height} at ratio 2: took the whole test by clicks,'
+                  ' scrolling to each control, and the result window listed the verdicts')
         take_the_test_with_a_screen_reader_in(engine, origin)
         shoot_for_the_docs(shots)
         with checked(open_browser(engine, '1'), origin, 'in the drag') as browser:
