@@ -493,6 +493,89 @@ def take_the_test_on_a_short_page(width, height, origin):
                    f'{what} the result window lists {browser.evaluate(shown)}')
 
 
+def phone_pictures(origin, shots, turned):
+    """The whole test by taps on a phone of 390 by 844 at a device pixel
+    ratio of 3, turned to 844 by 390 at question 6 and back at question 9
+    where TURNED; the pictures of the question window, its frame with it, at
+    question 10 with its variant chosen, and of the result window at the
+    end, with a margin of 3 pixels of the screen around each where TURNED:
+    the page may place a window a pixel off once it has turned."""
+    margin = 3 if turned else 0
+    what = 'on a phone turned and back' if turned else 'on a phone'
+    name = 'turned' if turned else 'upright'
+    with checked(open_browser('chromium', '1'), origin, what) as browser:
+        def hold(width, height):
+            browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': width, 'height': height, 'deviceScaleFactor': 3, 'mobile': True})
+
+        hold(390, 844)
+        browser.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True})
+        open_the_page(browser, origin + '/', what)
+        layout = MirroredLayout(browser)
+
+        def tap(control):
+            browser.tap(*layout.centre(control))
+
+        def picture(form, path):
+            settled(browser, path)
+            ratio = browser.evaluate('window.devicePixelRatio * window.visualViewport.scale')
+            x, y = layout.window(form)
+            width, height = frame_size(form)
+            crop = [round(n * ratio) + extra for n, extra in
+                    ((width, 2 * margin), (height, 2 * margin), (x, -margin), (y, -margin))]
+            subprocess.run(['convert', str(path), '-crop', '{}x{}+{}+{}'.format(*crop), '+repage', str(path)],
+                           check=True)
+            return path
+
+        for n, answer in enumerate(exam.answers('screenshots'), start=1):
+            if turned and n in (6, 9):
+                hold(*((844, 390) if n == 6 else (390, 844)))
+                wait_until(lambda: browser.evaluate('window.innerWidth > window.innerHeight') == (n == 6), 10,
+                           f'{what} the page never turned at question {n}')
+            tap(f'SpeedButton{n}')
+            wait_until(lambda: browser.evaluate(
+                "document.querySelector('#mirror [role=\"radio\"]').getAttribute('aria-label')") != 'Вариант 1', 10,
+                f'{what} question {n} was not shown')
+            tap(f'RB{answer}')
+            if n == 10:
+                question = picture('UTest', shots / f'phone-{name}-question-10.png')
+            tap('SpeedButton16')
+        wait_until(lambda: layout.rect(f'[role="dialog"][aria-label="{exam.title("result-window")}"]'), 10,
+                   f'{what} the result window never came')
+        return question, picture('Unit2', shots / f'phone-{name}-result-window.png')
+
+
+def turn_a_phone_and_back(origin, shots):
+    """A phone turned on its side and back while the test runs shows its
+    windows whole, as one never turned does. A turned page may place a
+    window a fraction of a pixel off, which changes every edge a little: the
+    pictures are held to each other at a quarter of their size, where that
+    fades, and at the best of the places that the margin allows; a window
+    left in pieces differs in far more than the 1 % of its pixels allowed."""
+    upright = phone_pictures(origin, shots, turned=False)
+    turned = phone_pictures(origin, shots, turned=True)
+
+    def size(picture):
+        return [int(n) for n in subprocess.run(['identify', '-format', '%w %h', str(picture)], capture_output=True,
+                                               text=True, check=True).stdout.split()]
+
+    def differing_at(before, after, dx, dy):
+        width, height = size(before)
+        small = [str(before.with_suffix('.quarter.png')), str(after.with_suffix('.quarter.png'))]
+        subprocess.run(['convert', str(before), '-resize', '25%', small[0]], check=True)
+        subprocess.run(['convert', f'{after}[{width}x{height}+{dx}+{dy}]', '-resize', '25%', small[1]], check=True)
+        return int(subprocess.run(['compare', '-metric', 'AE', '-fuzz', '15%', *small, 'null:'],
+                                  capture_output=True, text=True).stderr.split()[0])
+
+    for before, after in zip(upright, turned):
+        (width, height), (wider, higher) = size(before), size(after)
+        differing = min(differing_at(before, after, dx, dy)
+                        for dx in range(wider - width + 1) for dy in range(higher - height + 1))
+        if differing > width * height / 16 / 100:
+            fail(f'on a phone turned and back {after.name} differs from {before.name} in {differing} of its'
+                 f' {width * height // 16} pixels at a quarter of its size')
+
+
 # What a screen reader reads of the result window once the screenshots'
 # answers are taken, as the tests' exam says.
 VERDICTS = [exam.verdict_line(n, answer) for n, answer in enumerate(exam.answers('screenshots'), start=1)]
@@ -652,6 +735,9 @@ def main():
             take_the_test_on_a_page_of(width, height, kind, origin, shots)
             print(f'chromium on a page of {width}x{height}: took the whole test by '
                   f'{"touch" if kind == "phone" else "clicks"}, both windows whole on the page and Ok never covered')
+        turn_a_phone_and_back(origin, shots)
+        print('chromium on a phone of 390x844 at ratio 3, turned to 844x390 at question 6 and back at 9: both'
+              ' windows whole, as on a phone never turned')
         for width, height in SHORT_PAGES:
             take_the_test_on_a_short_page(width, height, origin)
             print(f'chromium on a short page of {width}x{height} at ratio 2: took the whole test by clicks,'

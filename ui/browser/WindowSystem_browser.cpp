@@ -57,6 +57,19 @@ private:
     QWidget &m_window;
 };
 
+// Where the page turns (a phone turned on its side and back), Qt 6.4 keeps
+// a window's pixels from before in the parts of it that nothing repaints:
+// the windows shown are painted whole anew once the screen has its size.
+void repaintWholeOnTurn(QWidget &window)
+{
+    QObject::connect(window.screen(), &QScreen::geometryChanged, &window, [&window] {
+        QTimer::singleShot(0, &window, [&window] {
+            if (window.isVisible())
+                window.update();
+        });
+    });
+}
+
 } // namespace
 
 // In a browser the native window costs no round trip, and one made before
@@ -76,6 +89,8 @@ void settle(QWidget &questionWindow, QWidget &resultWindow, QWidget &okButton)
     keepClearOf(resultWindow, okButton);
     new TitleBarOnPage(questionWindow);
     new TitleBarOnPage(resultWindow);
+    repaintWholeOnTurn(questionWindow);
+    repaintWholeOnTurn(resultWindow);
     tellThePageWhatAScreenReaderReads();
     QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, &questionWindow, [] {
         emscripten_run_script("window.dispatchEvent(new Event('testended'))");
