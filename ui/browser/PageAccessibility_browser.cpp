@@ -118,9 +118,9 @@ void activateControl(unsigned id)
 // Qt 6.4 has no accessibility of its own in a browser, so it announces no
 // change, and a list's accessible rows, which Qt keeps, would go on naming
 // the rows of the list as it first read them: a list whose rows change is
-// told so, as Qt's accessibility would tell it. The tree is told anew after every repaint, show, hide, move and
-// change of focus, once the events of the moment are handled, and only where
-// it differs from the last one told.
+// told so, as Qt's accessibility would tell it. The tree is told anew after
+// every repaint, show, hide, move and change of focus, once the events of
+// the moment are handled, and only where it differs from the last one told.
 class PageAccessibility : public QObject
 {
 public:

@@ -76,8 +76,9 @@ void repaintWholeOnTurn(QWidget &window)
 // it is shown is exposed whenever the page changes size: Qt's widgets then
 // forget that the window's place was given with its frame, and it opens a
 // frame's width and height up and left of its place.
-void createAheadOfShow(QWidget & /*window*/)
+bool nativeWindowAheadOfShow()
 {
+    return false;
 }
 
 // A page may have no room for both windows side by side: the result window

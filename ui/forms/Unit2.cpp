@@ -14,6 +14,7 @@
 #include "WindowSystem.h"
 #include "ui_Unit2.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -39,15 +40,19 @@ void TForm2::prepareOnceShown(QWidget &window)
     afterFirstPaint(window, *this, [this] { prepare(); });
 }
 
-// Polishes the window and its controls and creates its native window with
-// the image Qt paints it into, where the window system allows; then draws every line and grade the window can
-// show once off the screen, in their fonts at the screen's scale, which has
-// Qt load the fonts and make the images of their glyphs. Showing the window
-// the first time would otherwise do all of it while the user waits.
+// Polishes the window and its controls and, where the window system gains
+// by it, creates its native window with the image Qt paints it into; then
+// draws every line and grade the window can show once off the screen, in
+// their fonts at the screen's scale, which has Qt load the fonts and make
+// the images of their glyphs. Showing the window the first time would
+// otherwise do all of it while the user waits.
 void TForm2::prepare()
 {
     ensurePolished();
-    createAheadOfShow(*this);
+    if (nativeWindowAheadOfShow()) {
+        create();
+        backingStore()->resize(size());
+    }
 
     QImage image(ui->ListBox1->size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio());

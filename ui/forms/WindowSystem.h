@@ -15,10 +15,10 @@ QT_END_NAMESPACE
 // in WindowSystem_desktop.cpp and ../browser/WindowSystem_browser.cpp, of
 // which the build takes one.
 
-// Makes the window's native window, and the image that it is painted into,
-// before the window is first shown, where making them then would hold up
-// the window's first pixels.
-void createAheadOfShow(QWidget &window);
+// Whether a window's native window, and the image that it is painted into,
+// are best made before the window is first shown: where making them then
+// would hold up the window's first pixels.
+bool nativeWindowAheadOfShow();
 
 // Fits the program's two windows, once made, to where they live.
 void settle(QWidget &questionWindow, QWidget &resultWindow, QWidget &okButton);

@@ -3,15 +3,13 @@
 
 #include "WindowSystem.h"
 
-#include <QBackingStore>
 #include <QWidget>
 
 // On X11 the display server shares the window's image with the program, and
-// making it takes a round trip. Asking for the window's identifier makes it.
-void createAheadOfShow(QWidget &window)
+// making it takes a round trip.
+bool nativeWindowAheadOfShow()
 {
-    window.winId();
-    window.backingStore()->resize(window.size());
+    return true;
 }
 
 // A desktop's window manager keeps the windows within the user's reach.
