@@ -43,8 +43,9 @@ function announcements(previous, nodes) {
             const earlier = before.get(node.id);
             if (!earlier)
                 return;
-            if (node.role === 'listbox' && rows(node).length && rows(node).join('\n') !== rows(earlier).join('\n'))
-                said.push(rows(node).join(' '));
+            const shown = node.role === 'listbox' ? rows(node) : [];
+            if (shown.length && shown.join('\n') !== rows(earlier).join('\n'))
+                said.push(shown.join(' '));
             if (node.role === 'button' && earlier.disabled && !node.disabled)
                 said.push(node.name + ' открыт');
         });

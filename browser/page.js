@@ -5,8 +5,9 @@
 // the site's release.json names, shows how much of it has come while it
 // loads (the program is megabytes), and says in plain words what stops it:
 // a page opened from a file, a browser without WebAssembly or WebGL, a
-// file missing, spoilt or cut short, a load that stalls, or the end of the test, which closing the question window
-// brings; and asks before the page is left while a test runs.
+// file missing, spoilt or cut short, a load that stalls, or the end of the
+// test, which closing the question window brings; and asks before the page
+// is left while a test runs.
 'use strict';
 
 (function () {

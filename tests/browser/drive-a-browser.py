@@ -459,6 +459,13 @@ def take_the_test_on_a_page_of(width, height, kind, origin, shots):
 SHORT_PAGES = [(640, 295), (683, 319)]
 
 
+def question_shown(browser):
+    """Whether the page's mirror shows a question: its first variant is
+    named by its caption, not «Вариант 1» as with no question."""
+    return browser.evaluate("(() => { const radio = document.querySelector('#mirror [role=\"radio\"]');"
+                            " return radio !== null && radio.getAttribute('aria-label') !== 'Вариант 1'; })()")
+
+
 def take_the_test_on_a_short_page(width, height, origin):
     """The whole test by clicks on a page of the size, each control scrolled
     to first as a user scrolls the page; the result window must list the
@@ -482,9 +489,7 @@ def take_the_test_on_a_short_page(width, height, origin):
 
         for n, answer in enumerate(exam.answers('screenshots'), start=1):
             click(f'SpeedButton{n}')
-            wait_until(lambda: layout.rect('[role="radio"][aria-checked]') and 'Вариант 1' != browser.evaluate(
-                "document.querySelector('#mirror [role=\"radio\"]').getAttribute('aria-label')"), 10,
-                f'{what} question {n} was not shown')
+            wait_until(lambda: question_shown(browser), 10, f'{what} question {n} was not shown')
             click(f'RB{answer}')
             click('SpeedButton16')
         shown = (f"[...document.querySelectorAll('#mirror [role=\"dialog\"][aria-label=\"{exam.title('result-window')}\"]"
@@ -533,9 +538,7 @@ def phone_pictures(origin, shots, turned):
                 wait_until(lambda: browser.evaluate('window.innerWidth > window.innerHeight') == (n == 6), 10,
                            f'{what} the page never turned at question {n}')
             tap(f'SpeedButton{n}')
-            wait_until(lambda: browser.evaluate(
-                "document.querySelector('#mirror [role=\"radio\"]').getAttribute('aria-label')") != 'Вариант 1', 10,
-                f'{what} question {n} was not shown')
+            wait_until(lambda: question_shown(browser), 10, f'{what} question {n} was not shown')
             tap(f'RB{answer}')
             if n == 10:
                 question = picture('UTest', shots / f'phone-{name}-question-10.png')
@@ -559,17 +562,17 @@ def turn_a_phone_and_back(origin, shots):
         return [int(n) for n in subprocess.run(['identify', '-format', '%w %h', str(picture)], capture_output=True,
                                                text=True, check=True).stdout.split()]
 
-    def differing_at(before, after, dx, dy):
-        width, height = size(before)
-        small = [str(before.with_suffix('.quarter.png')), str(after.with_suffix('.quarter.png'))]
-        subprocess.run(['convert', str(before), '-resize', '25%', small[0]], check=True)
-        subprocess.run(['convert', f'{after}[{width}x{height}+{dx}+{dy}]', '-resize', '25%', small[1]], check=True)
-        return int(subprocess.run(['compare', '-metric', 'AE', '-fuzz', '15%', *small, 'null:'],
+    def differing_at(quarter, after, width, height, dx, dy):
+        small = after.with_suffix('.quarter.png')
+        subprocess.run(['convert', f'{after}[{width}x{height}+{dx}+{dy}]', '-resize', '25%', str(small)], check=True)
+        return int(subprocess.run(['compare', '-metric', 'AE', '-fuzz', '15%', str(quarter), str(small), 'null:'],
                                   capture_output=True, text=True).stderr.split()[0])
 
     for before, after in zip(upright, turned):
         (width, height), (wider, higher) = size(before), size(after)
-        differing = min(differing_at(before, after, dx, dy)
+        quarter = before.with_suffix('.quarter.png')
+        subprocess.run(['convert', str(before), '-resize', '25%', str(quarter)], check=True)
+        differing = min(differing_at(quarter, after, width, height, dx, dy)
                         for dx in range(wider - width + 1) for dy in range(higher - height + 1))
         if differing > width * height / 16 / 100:
             fail(f'on a phone turned and back {after.name} differs from {before.name} in {differing} of its'

@@ -83,10 +83,10 @@ class X11Session:
         if getattr(self, "_bus_folder", None):
             shutil.rmtree(self._bus_folder, ignore_errors=True)
 
-    def _spawn(self, command, log, **options):
+    def _spawn(self, command, log, environment=None, **options):
         with open(self.folder / log, "wb") as output:
-            process = subprocess.Popen(command, env=self.environment, stdout=output, stderr=subprocess.STDOUT,
-                                       **options)
+            process = subprocess.Popen(command, env=environment or self.environment, stdout=output,
+                                       stderr=subprocess.STDOUT, **options)
         self._processes.append(process)
         return process
 
@@ -132,11 +132,7 @@ class X11Session:
         wait_for(f"{self.window_manager} did not start", 20, lambda: self.root.get_full_property(check, X.AnyPropertyType))
 
     def start_program(self, command):
-        environment = dict(self.environment, QT_QPA_PLATFORM="xcb")
-        with open(self.folder / "program.log", "wb") as output:
-            process = subprocess.Popen(command, env=environment, stdout=output, stderr=subprocess.STDOUT)
-        self._processes.append(process)
-        return process
+        return self._spawn(command, "program.log", dict(self.environment, QT_QPA_PLATFORM="xcb"))
 
     def program_output(self):
         return (self.folder / "program.log").read_text(errors="replace")
