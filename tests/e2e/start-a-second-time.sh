@@ -64,14 +64,16 @@ done
 echo "a second start brought the question window back from rolled up and from another workspace"
 
 # Other spellings of the display, and the display given as Qt's option, are
-# the display where the test runs.
+# the display where the test runs. xdotool's search fails on a window that
+# goes as it reads it, so the count is asked again.
 for spelling in "DISPLAY=$DISPLAY.0" "-u DISPLAY -- -display $DISPLAY"; do
     read -r -a environment <<<"${spelling% -- *}"
     arguments=()
     [[ $spelling == *" -- "* ]] && read -r -a arguments <<<"${spelling#* -- }"
     env "${environment[@]}" QT_QPA_PLATFORM=xcb timeout 30 "$program" "${arguments[@]}" ||
         fail "a second start with $spelling ended with exit code $? instead of going to the test on $DISPLAY"
-    [ "$(shown_window_count "$question_window_title")" = 1 ] || fail "a second start with $spelling showed a question window of its own"
+    wait_for 10 one_question_window ||
+        fail "a second start with $spelling showed a question window of its own"
 done
 echo "a second start with the display spelled otherwise went to the running test"
 

@@ -32,7 +32,10 @@ def test_keys_take_the_test_and_the_keyboard_follows(x11_session, program, scree
     running = session.start_program([program])
     question_window = session.window_titled(exam.title("question-window"))
     wait_for("the question window did not take the keyboard", 30, lambda: session.has_the_keyboard(question_window))
-    assert whole_on_screen(session.frame_of(question_window), screen), "the question window is not whole on the screen"
+    # The program places the window again once the window manager tells of
+    # its frame.
+    wait_for("the question window is not whole on the screen", 10,
+             lambda: whole_on_screen(session.frame_of(question_window), screen))
 
     for number, variant in enumerate(exam.answers("whole-test"), 1):
         choose_by_keys(session, number, variant)
