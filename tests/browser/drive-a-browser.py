@@ -537,6 +537,20 @@ def phone_pictures(origin, shots, turned):
                 hold(*((844, 390) if n == 6 else (390, 844)))
                 wait_until(lambda: browser.evaluate('window.innerWidth > window.innerHeight') == (n == 6), 10,
                            f'{what} the page never turned at question {n}')
+                # The mirror follows the windows once the program has laid
+                # them on the turned screen: the buttons are tapped once
+                # they lie on the page and stay where they are.
+                places = []
+
+                def settled_on_the_page():
+                    place = layout.control(f'SpeedButton{n}')
+                    places.append(place)
+                    inside = browser.evaluate(
+                        f'{place[0] + place[2]} <= window.innerWidth && {place[1] + place[3]} <= window.innerHeight'
+                        f' && {min(place[0], place[1])} >= 0')
+                    return inside and len(places) > 5 and places[-5:] == [place] * 5
+
+                wait_until(settled_on_the_page, 10, f'{what} question button {n} never settled on the turned page')
             tap(f'SpeedButton{n}')
             wait_until(lambda: question_shown(browser), 10, f'{what} question {n} was not shown')
             tap(f'RB{answer}')
